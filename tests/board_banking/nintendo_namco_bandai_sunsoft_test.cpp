@@ -459,6 +459,80 @@ TEST(BoardsB, Namco163ChipRamThroughItsDataPort)
     EXPECT_EQ(cart->cpu_read(0x4400), 0x44); // nothing answers below $4800: open bus
 }
 
+/// CPU bus cycles that change nothing but the time: reads of the fixed bank.
+void idle(Cartridge &cart, int cycles)
+{
+    for (int i = 0; i < cycles; ++i)
+        cart.cpu_read(0xE000);
+}
+
+TEST(BoardsB, Namco163SoundRewritesThePhaseOfEachEnabledChannel)
+{
+    TestImageLayout image = layout(19, 0, 128, 128);
+    image.battery = true;
+    image.ram_sizes = RamSizes{0, 0}; // the save is the chip's 128 bytes
+    std::unique_ptr<Cartridge> cart = cartridge(image);
+    ASSERT_TRUE(cart);
+    std::vector<uint8_t> ram(128, 0);
+    // Channel 8: frequency $1_0203, a wave of 8 samples, phase $07_FF00 near its end.
+    ram[0x78] = 0x03;
+    ram[0x7A] = 0x02;
+    ram[0x7C] = 0xF8 | 0x01;
+    ram[0x7B] = 0xFF;
+    ram[0x7D] = 0x07;
+    ram[0x7F] = 0x1F; // C = 1: channels 8 and 7
+    ram[0x70] = 0x01; // channel 7: frequency 1, 256 samples, phase 0
+    ram[0x68] = 0x05; // channel 6, not enabled
+    ASSERT_TRUE(cart->load_save_data(ram));
+
+    idle(*cart, 8 * 15);
+    EXPECT_EQ(cart->save_data(), ram) << "a chip on a battery powers on silent";
+    cart->cpu_write(0xE000, 0x00);
+    idle(*cart, 14);
+    EXPECT_EQ(cart->save_data(), ram) << "one channel per 15 cycles";
+    idle(*cart, 1);
+    ram[0x79] = 0x03; // $07_FF00 + $1_0203 = $09_0103, modulo the wave: $01_0103
+    ram[0x7B] = 0x01;
+    ram[0x7D] = 0x01;
+    EXPECT_EQ(cart->save_data(), ram) << "channel 8 first";
+    idle(*cart, 15);
+    ram[0x71] = 0x01;
+    EXPECT_EQ(cart->save_data(), ram) << "then channel 7";
+    idle(*cart, 15);
+    ram[0x79] = 0x06;
+    ram[0x7B] = 0x03;
+    ram[0x7D] = 0x02;
+    EXPECT_EQ(cart->save_data(), ram) << "then channel 8 again, never channel 6";
+
+    cart->cpu_write(0xE7FF, 0x40); // bit 6 anywhere in $E000-$E7FF turns it off
+    idle(*cart, 8 * 15);
+    EXPECT_EQ(cart->save_data(), ram);
+}
+
+TEST(BoardsB, Namco163PowersOnWithItsSoundOnUnlessABatteryKeepsTheChip)
+{
+    for (const bool battery : {false, true}) {
+        SCOPED_TRACE(battery ? "battery" : "no battery");
+        TestImageLayout image = layout(19, 0, 128, 128);
+        image.battery = battery;
+        if (battery)
+            image.ram_sizes = RamSizes{0, 0};
+        std::unique_ptr<Cartridge> cart = cartridge(image);
+        ASSERT_TRUE(cart);
+        for (const char *when : {"when built", "after the reader's initialise"}) {
+            SCOPED_TRACE(when);
+            // Channel 8 alone: frequency 1, 256 samples, phase 0; the 15th cycle updates it.
+            cart->cpu_write(0xF800, 0xF8);
+            for (const uint8_t value : {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0F})
+                cart->cpu_write(0x4800, value);
+            idle(*cart, 6);
+            cart->cpu_write(0xF800, 0x79);
+            EXPECT_EQ(cart->cpu_read(0x4800), battery ? 0x00 : 0x01) << "the low byte of its phase";
+            cart->power_on();
+        }
+    }
+}
+
 TEST(BoardsB, TqromKeepsChrRamBesideItsRom)
 {
     std::unique_ptr<Cartridge> cart = cartridge(119, 128, 64);

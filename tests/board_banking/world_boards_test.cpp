@@ -418,8 +418,8 @@ TEST(WorldBoards, FamicomJumpIIWramAndThePrgHalfTheLastPpuAddressPicks)
     image.battery = true;
     std::unique_ptr<Cartridge> cart = cartridge(image);
     ASSERT_TRUE(cart);
-    EXPECT_EQ(cart->cpu_read(0x6000), 0x60) << "power-on: WRAM disabled";
-    cart->cpu_write(0x800D, 0x20);
+    cart->cpu_write(0x6008, 0x03); // an FCG-1/2 bank write, which this board does not decode
+    EXPECT_EQ(cart->cpu_read(0x6008), 0x03) << "power-on: WRAM enabled, so the write reached it";
     cart->cpu_write(0x7FFF, 0xA5);
     EXPECT_EQ(cart->cpu_read(0x7FFF), 0xA5);
     cart->cpu_write(0xFFFD, 0x00); // register D repeats every 16 bytes
@@ -427,6 +427,9 @@ TEST(WorldBoards, FamicomJumpIIWramAndThePrgHalfTheLastPpuAddressPicks)
     EXPECT_EQ(cart->cpu_read(0x7FFF), 0x7F);
     cart->cpu_write(0x800D, 0x20);
     EXPECT_EQ(cart->cpu_read(0x7FFF), 0xA5) << "the disabled write stored nothing";
+    cart->cpu_write(0x800D, 0x00);
+    cart->power_on();
+    EXPECT_EQ(cart->cpu_read(0x7FFF), 0xA5) << "every power-on enables it again";
 
     cart->cpu_write(0x8008, 0x02);
     cart->cpu_write(0x8000, 0x00);

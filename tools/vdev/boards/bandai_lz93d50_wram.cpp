@@ -12,9 +12,11 @@
 // PPU bus last carried unless a program writes the same value to all four.
 //
 // The ASIC keeps the ROM off the bus during writes: no bus conflicts. The
-// power-on state is not documented; the bank and mirroring registers start
-// with every bit set here (the upper half, its last bank at $8000 too, one
-// page), the WRAM disabled, and the PPU bus at $3FFF (register 3).
+// power-on state is not documented and the chip has no reset input, so
+// every register starts with all its bits set here: the upper half, its
+// last bank at $8000 too, one page, and register D with bit 5 set, the WRAM
+// enabled, so a write anywhere at $6000-$7FFF reaches the save until a
+// program clears it. The PPU bus starts at $3FFF (register 3).
 #include "boards.h"
 
 namespace {
@@ -29,7 +31,7 @@ protected:
         outer_.fill(0xFF);
         prg_ = 0xFF;
         mirroring_ = 0xFF;
-        ram_control_ = 0;
+        ram_control_ = 0xFF;
     }
 
     void write_register(uint16_t address, uint8_t value) override
