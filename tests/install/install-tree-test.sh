@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # install-tree-test.sh BUILD_DIR VERSION PROGRAM...: installs the build into
 # a temporary prefix and runs the installed programs through their links in
-# bin/, as a user would: each answers --version, and kestra3-cli finds the
-# mapper scripts and catalogues beside its real path.
+# bin/, as a user would: each answers --version, each but the window answers
+# --help, and kestra3-cli finds the mapper scripts and catalogues beside its
+# real path.
 set -euo pipefail
 build="$1"
 version="$2"
@@ -26,6 +27,13 @@ for program in "$@"; do
     got="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version)" ||
         fail "$program --version failed"
     [ "$got" = "$program $version" ] || fail "$program --version printed '$got'"
+    # --help is an answer, not a usage error: standard output, status 0.
+    # kestra3 is left out: the window needs a display for all but --version.
+    [ "$program" = kestra3 ] && continue
+    status=0
+    "$prefix/bin/$program" --help >"$prefix/help.out" 2>"$prefix/help.err" || status=$?
+    [ "$status" -eq 0 ] && [ -s "$prefix/help.out" ] && [ ! -s "$prefix/help.err" ] ||
+        fail "$program --help ended with $status, printing '$(cat "$prefix/help.out" "$prefix/help.err")'"
 done
 
 cli="$prefix/bin/kestra3-cli"

@@ -22,7 +22,7 @@ namespace {
 const char kUsage[] =
     "usage: kestra3-mkcart OUT.nes [--mapper N] [--submapper N] [--prg SIZE] [--chr SIZE]\n"
     "                      [--mirroring h|v|4] [--battery] [--prg-ram SIZE] [--seed N]\n"
-    "       kestra3-mkcart --version\n"
+    "       kestra3-mkcart --version | --help\n"
     "  sizes:     128K or bytes (131072), any case; none for no CHR ROM or no PRG RAM\n"
     "  mirroring: h or horizontal, v or vertical, 4 or four-screen (4-screen)\n"
     "  defaults:  mapper 0, 32K PRG, 8K CHR (none: 8K of CHR RAM), vertical mirroring\n"
@@ -114,6 +114,10 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("kestra3-mkcart %s\n", KESTRA3_VERSION);
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
         return 0;
     }
     if (argc < 2 || argv[1][0] == '-') {
