@@ -219,9 +219,11 @@ TEST(SaveMemory, InFourKilobyteChrModeTheRegisterOfPpuA12DrivesTheRamLine)
 }
 
 /// Namco 163's own 128 bytes, through the $F800 address port (with
-/// auto-increment) and the $4800 data port.
+/// auto-increment) and the $4800 data port, with the chip's sound turned off
+/// first: while it plays it rewrites its channels' bytes there.
 std::vector<uint8_t> read_chip_ram(Cartridge &cart)
 {
+    cart.cpu_write(0xE000, 0x40);
     cart.cpu_write(0xF800, 0x80);
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < kProbe; ++i)
@@ -231,6 +233,7 @@ std::vector<uint8_t> read_chip_ram(Cartridge &cart)
 
 void write_chip_ram(Cartridge &cart, const std::vector<uint8_t> &bytes)
 {
+    cart.cpu_write(0xE000, 0x40);
     cart.cpu_write(0xF800, 0x80);
     for (uint8_t byte : bytes)
         cart.cpu_write(0x4800, byte);
