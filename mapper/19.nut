@@ -10,6 +10,12 @@
 // register per $800) are the 1 KiB CHR banks at $0000-$1C00. Bank values
 // $E0-$FF would show nametable RAM instead, unless bits 6 and 7 of $E800
 // keep both pattern tables on CHR ROM: every $E800 write here sets them.
+// Bit 6 of $E000 set turns the Namco 163's sound off. While the sound
+// runs, the chip keeps rewriting the registers of its channels in its own
+// 128 bytes of RAM, where some games keep their save; the chip may be
+// playing when the job starts. So every $E000 write here sets bit 6, and
+// each entry function's first write is one, before anything else is
+// written or the chip's RAM is read.
 // Save RAM: the chip has 128 bytes of its own, reached through the data
 // port at $4800-$4FFF from the address in $F800 (bits 0-6; bit 7 steps it
 // after each access). Some boards carry 8 KiB of RAM at $6000 besides;
@@ -24,14 +30,15 @@
 // all, which needs the panel's 16K (Info selects it for these releases).
 // Without RAM at $6000 the file is the chip's 128 bytes, whatever the
 // panel's size.
-// ram_dump tells the two apart without writing: with no RAM there, every
-// byte of $6000-$7FFF reads as the high byte of its address (open bus).
+// ram_dump tells the two apart without writing to them: with no RAM there,
+// every byte of $6000-$7FFF reads as the high byte of its address (open bus).
 // Flash chips decode their command cycles on A0-A10 only: $8555/$82AA reach
 // $555/$2AA from any bank, PPU $0555/$02AA with 1 KiB banks in order.
 
 PRG_SIZES <- [0x8000, 0x10000, 0x20000, 0x40000, 0x80000];
 CHR_SIZES <- [0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000];
 CHR_ROM_ONLY <- 0xc0;
+SOUND_OFF <- 0x40;
 CHIP_RAM <- 0x80;
 
 // Any other size would only repeat banks in the image.
@@ -44,7 +51,7 @@ function check_size(what, size, sizes)
 function each_prg_16k(d, prg_size, step)
 {
     for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        cpu_write(d, 0xe000, bank, 0xe800, CHR_ROM_ONLY | (bank + 1));
+        cpu_write(d, 0xe000, SOUND_OFF | bank, 0xe800, CHR_ROM_ONLY | (bank + 1));
         step();
     }
 }
@@ -52,7 +59,7 @@ function each_prg_16k(d, prg_size, step)
 // Maps 8 KiB of CHR ROM starting at 1 KiB bank `first` to $0000-$1FFF in order.
 function map_chr(d, first)
 {
-    cpu_write(d, 0xe800, CHR_ROM_ONLY);
+    cpu_write(d, 0xe000, SOUND_OFF, 0xe800, CHR_ROM_ONLY);
     cpu_write(d, 0x8000, first, 0x8800, first + 1, 0x9000, first + 2, 0x9800, first + 3,
                  0xa000, first + 4, 0xa800, first + 5, 0xb000, first + 6, 0xb800, first + 7);
 }
@@ -88,6 +95,7 @@ function no_ram_at_6000(d)
 
 function ram_dump(d, ram_size, unused)
 {
+    cpu_write(d, 0xe000, SOUND_OFF);
     if (no_ram_at_6000(d)) {
         save_file_size(d, CHIP_RAM);
     } else {
@@ -106,6 +114,7 @@ function ram_dump(d, ram_size, unused)
 function cpu_erase(d, prg_size, cart_crc)
 {
     check_size("PRG", prg_size, PRG_SIZES);
+    cpu_write(d, 0xe000, SOUND_OFF);
     cpu_write_flash(d, 0x8555, 0xaa, 0x82aa, 0x55, 0x8555, 0x80,
                        0x8555, 0xaa, 0x82aa, 0x55, 0x8555, 0x10);
 }
