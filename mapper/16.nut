@@ -6,26 +6,39 @@
 // flash: yes
 //
 // The registers repeat every 16 bytes, at $6000-$7FFF on the FCG-1/2 and at
-// $8000-$FFFF on the LZ93D50; every bank write goes to both ranges, which
-// the other chip ignores. Registers 0-7 are the 1 KiB CHR banks at
+// $8000-$FFFF on the LZ93D50. Registers 0-7 are the 1 KiB CHR banks at
 // $0000-$1C00, register 8 the 16 KiB PRG bank at $8000; the last bank is
 // fixed at $C000, so the dump reads every bank through $8000.
+// Bank writes go to the LZ93D50's copy at $8000 and, for the FCG-1/2, to
+// the one at $6000, which the other chip ignores; but the $6000 copy only
+// after a read of $6000-$7FFF finds nothing there except what these boards
+// show: open bus (the high byte of each address) and, on the LZ93D50 with
+// an EEPROM, the chip's answer in bit 4. Anything else is RAM: the LZ93D50
+// board of Famicom Jump II (mapper 153) keeps its battery save in 8 KiB at
+// $6000, enabled by register D bit 5, which may be set at power-up. An
+// FCG-1/2, which needs the $6000 copy, never has RAM there, so such a board
+// gets only the $8000 copy and its save is never written; RAM that reads as
+// open bus is disabled and takes no write either.
 // The save is the 24C02 serial EEPROM (256 bytes) of the LZ93D50 boards:
 // register D ($800D) drives its lines, bit 5 SCL and bit 6 SDA, and bit 7
 // set lets go of SDA so that the chip's answer can be read in bit 4 of
 // $6000-$7FFF (the other bits are open bus). The script reads that bit at
 // $7000, whose open bus has bit 4 set, so a board without the chip (FCG-1/2,
 // an LZ93D50 without EEPROM) reads as a chip that never acknowledges and
-// the job fails instead of saving a file of nothing. The save file holds the
-// 256 bytes in address order. Writes go out four bytes at a time, aligned,
-// which never crosses a page of any 24C02 (4, 8 or 16 bytes), each page
-// waiting with acknowledge polling for the write cycle of the one before;
-// then the whole EEPROM is read back and compared. Any RAM size on the
-// panel will do (Info selects 8K): the save file is always the 256 bytes.
+// the job fails instead of saving a file of nothing. A board with RAM at
+// $6000-$7FFF, where the chip's bit would be a bit of a RAM byte, fails
+// too, before any byte moves: the bus reset that starts the job leaves SCL,
+// register D bit 5, set, which enables Famicom Jump II's RAM, and then
+// $6000-$7FFF is read as for the bank writes. The save jobs write nothing
+// but register D. The save file holds the 256 bytes in address order.
+// Writes go out four bytes at a time, aligned, which never crosses a page
+// of any 24C02 (4, 8 or 16 bytes), each page waiting with acknowledge
+// polling for the write cycle of the one before; then the whole EEPROM is
+// read back and compared. Any RAM size on the panel will do (Info selects
+// 8K): the save file is always the 256 bytes.
 // Flash chips decode their command cycles on A0-A10 only: $8555/$82AA reach
 // $555/$2AA from any bank, PPU $0555/$02AA with 1 KiB banks in order.
 
-REGISTERS <- [0x6000, 0x8000];
 PRG_SIZES <- [0x8000, 0x10000, 0x20000, 0x40000];
 CHR_SIZES <- [0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000];
 
@@ -36,19 +49,41 @@ function check_size(what, size, sizes)
         throw "Bandai FCG boards have no " + what + " of " + size + " bytes";
 }
 
+const ANSWER_BIT = 0x10; // the EEPROM's SDA, in reads of $6000-$7FFF
+
+// Whether $6000-$7FFF shows anything but open bus and the EEPROM's bit.
+function ram_at_6000(d)
+{
+    foreach (i, byte in cpu_peek(d, 0x6000, 0x2000))
+        if ((byte | ANSWER_BIT) != ((0x60 + (i >> 8)) | ANSWER_BIT))
+            return true;
+    return false;
+}
+
+// The start addresses of the register copies that bank writes go to.
+function register_copies(d)
+{
+    if (!ram_at_6000(d))
+        return [0x6000, 0x8000];
+    show_log(d, "RAM answers at $6000-$7FFF, so only the LZ93D50's registers at $8000 are written; " +
+                "Famicom Jump II, whose board keeps 8 KiB of RAM there, is mapper 153");
+    return [0x8000];
+}
+
 function each_prg_16k(d, prg_size, step)
 {
+    local copies = register_copies(d);
     for (local bank = 0; bank < prg_size / 0x4000; bank++) {
-        foreach (regs in REGISTERS)
+        foreach (regs in copies)
             cpu_write(d, regs + 8, bank);
         step();
     }
 }
 
 // Maps 8 KiB of CHR starting at 1 KiB bank `first` to $0000-$1FFF in order.
-function map_chr(d, first)
+function map_chr(d, copies, first)
 {
-    foreach (regs in REGISTERS) {
+    foreach (regs in copies) {
         cpu_write(d, regs, first, regs + 1, first + 1, regs + 2, first + 2, regs + 3, first + 3,
                      regs + 4, first + 4, regs + 5, first + 5, regs + 6, first + 6, regs + 7, first + 7);
     }
@@ -56,8 +91,9 @@ function map_chr(d, first)
 
 function each_chr_8k(d, chr_size, step)
 {
+    local copies = register_copies(d);
     for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
-        map_chr(d, bank);
+        map_chr(d, copies, bank);
         step();
     }
 }
@@ -241,8 +277,14 @@ function ppu_dump(d, chr_size, cart_crc)
 function ram_dump(d, ram_size, unused)
 {
     save_file_size(d, EEPROM_SIZE);
+    local reading = "save_file_write" in getroottable();
     eeprom_reset(d);
-    if ("save_file_write" in getroottable()) {
+    // The reset leaves SCL high, so register D bit 5 is set: RAM at $6000
+    // that this bit enables answers now.
+    if (ram_at_6000(d))
+        throw "RAM answers at $6000-$7FFF, where an EEPROM board shows only the chip's bit, so nothing was " +
+              (reading ? "read" : "written") + ": choose mapper 153 for Famicom Jump II, whose save is that RAM";
+    if (reading) {
         save_file_write(d, eeprom_read_all(d, FIRST_TRIES, no_answer("read")));
         return;
     }
@@ -266,7 +308,7 @@ function cpu_erase(d, prg_size, cart_crc)
 function ppu_erase(d, chr_size, unused)
 {
     check_size("CHR", chr_size, CHR_SIZES);
-    map_chr(d, 0);
+    map_chr(d, register_copies(d), 0);
     ppu_write(d, 0x0555, 0xaa, 0x02aa, 0x55, 0x0555, 0x80,
                  0x0555, 0xaa, 0x02aa, 0x55, 0x0555, 0x10);
 }
