@@ -21,11 +21,11 @@ file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
 file(CREATE_LINK "../@KESTRA3_INSTALL_DIR@/@_name@" "${_link}" SYMBOLIC)
 message(STATUS "Installing: ${_link} -> ../@KESTRA3_INSTALL_DIR@/@_name@")
 ]])
-# The installed copy stripped, with a link to the debug file taken from the
-# build's program after it was linked.
+# The installed copy stripped, also of the compilers' names (.comment), with a
+# link to the debug file taken from the build's program after it was linked.
 set(_strip_code [[
 set(_program "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@KESTRA3_INSTALL_DIR@/@_name@")
-execute_process(COMMAND "@CMAKE_OBJCOPY@" --strip-all "${_program}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "@CMAKE_OBJCOPY@" --strip-all --remove-section=.comment "${_program}" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "@CMAKE_OBJCOPY@" "--add-gnu-debuglink=@_debug@" "${_program}" COMMAND_ERROR_IS_FATAL ANY)
 ]])
 
