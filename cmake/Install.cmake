@@ -1,13 +1,27 @@
-# What cmake --install lays out, and the .deb that cpack makes of it.
+# What cmake --install lays out, and the Debian packages that cpack makes of it.
 #
-# On Linux the programs live in lib/kestra3/ with what they load from beside
-# themselves (mapper/*.nut, the .qm catalogues), and bin/ holds relative links
+# On Linux the programs live in lib/kestra3/ and bin/ holds relative links
 # to them; a program finds its files through its real path, which the links
-# do not change. Release builds install stripped programs; their debug
+# do not change. What they load from beside themselves (mapper/*.nut, the .qm
+# catalogues) is architecture-independent data in share/kestra3/, linked
+# from lib/kestra3/. Release builds install stripped programs; their debug
 # information is the component "debug" (lib/kestra3/.debug/, where gdb looks
-# for a program's debug link). The virtual reader and kestra3-mkcart are the
-# component "vdev", which a packager may leave out; the rest is "kestra3".
-# On Windows the programs and their files are bin/ as it is.
+# for a program's debug link). The other components are the packages
+# (cmake/Package.cmake): "kestra3" the window, "cli" the command line,
+# "vdev" the virtual reader and kestra3-mkcart, "data" what the window and
+# the command line share. On Windows the programs and their files are bin/
+# as it is.
+set(KESTRA3_COMPONENTS kestra3 cli vdev data)
+
+# The Debian package of an install component: kestra3 for the window,
+# kestra3-COMPONENT for the others.
+function(kestra3_package_name out component)
+    if(component STREQUAL "kestra3")
+        set(${out} kestra3 PARENT_SCOPE)
+    else()
+        set(${out} kestra3-${component} PARENT_SCOPE)
+    endif()
+endfunction()
 
 set(_split_debug OFF)
 if(NOT WIN32 AND CMAKE_OBJCOPY AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
@@ -51,7 +65,7 @@ function(kestra3_install_program target component)
 endfunction()
 
 kestra3_install_program(kestra3 kestra3)
-kestra3_install_program(kestra3-cli kestra3)
+kestra3_install_program(kestra3-cli cli)
 if(TARGET kestra3-mkcart)
     kestra3_install_program(kestra3-mkcart vdev)
 endif()
@@ -60,6 +74,28 @@ if(TARGET kestra3-vdev)
 endif()
 
 if(NOT WIN32)
+    # The data's links, relative like bin/'s. A real mapper/ folder that an
+    # older install left in lib/kestra3/ gives way to the link.
+    file(RELATIVE_PATH _to_data /${KESTRA3_INSTALL_DIR} /${KESTRA3_DATA_INSTALL_DIR})
+    set(_data_link_code [[
+set(_programs "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@KESTRA3_INSTALL_DIR@")
+set(_data "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@KESTRA3_DATA_INSTALL_DIR@")
+file(MAKE_DIRECTORY "${_programs}")
+if(IS_DIRECTORY "${_programs}/mapper" AND NOT IS_SYMLINK "${_programs}/mapper")
+    file(REMOVE_RECURSE "${_programs}/mapper")
+endif()
+file(GLOB _names RELATIVE "${_data}" "${_data}/mapper" "${_data}/*.qm")
+foreach(_name IN LISTS _names)
+    file(CREATE_LINK "@_to_data@/${_name}" "${_programs}/${_name}" SYMBOLIC)
+    message(STATUS "Installing: ${_programs}/${_name} -> @_to_data@/${_name}")
+endforeach()
+]])
+    string(CONFIGURE "${_data_link_code}" _code @ONLY)
+    install(CODE "${_code}" COMPONENT data)
+
+    # packaging/changelog.py makes the packages' changelog and the metainfo's releases.
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_subdirectory(packaging)
     add_subdirectory(desktop)
     add_subdirectory(man)
     include(cmake/Package.cmake)

@@ -21,9 +21,10 @@ packages=(
     clang libclang-rt-14-dev llvm
     # The format check (scripts/check-format.sh).
     clang-format
-    # The package and its checks: cpack's dpkg-shlibdeps and file, the
-    # AppStream validator, readelf.
-    dpkg-dev file appstream binutils
+    # The packages and their checks: cpack's dpkg-shlibdeps and file, the
+    # AppStream and desktop entry validators, readelf, lintian, and git for
+    # the source archive.
+    dpkg-dev file appstream binutils desktop-file-utils lintian git
 )
 
 "$here/install-packages.sh" "${packages[@]}"

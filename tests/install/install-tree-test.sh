@@ -3,7 +3,7 @@
 # a temporary prefix and runs the installed programs through their links in
 # bin/, as a user would: each answers --version, each but the window answers
 # --help, and kestra3-cli finds the mapper scripts and catalogues beside its
-# real path.
+# real path, where links lead to them in share/kestra3.
 set -euo pipefail
 build="$1"
 version="$2"
@@ -34,6 +34,13 @@ for program in "$@"; do
     "$prefix/bin/$program" --help >"$prefix/help.out" 2>"$prefix/help.err" || status=$?
     [ "$status" -eq 0 ] && [ -s "$prefix/help.out" ] && [ ! -s "$prefix/help.err" ] ||
         fail "$program --help ended with $status, printing '$(cat "$prefix/help.out" "$prefix/help.err")'"
+done
+
+# The scripts and catalogues are data in share/kestra3, reached from beside
+# the programs through relative links.
+for name in mapper kestra3_jpn.qm kestra3_chs.qm kestra3_en.qm; do
+    [ "$(readlink "$prefix/lib/kestra3/$name")" = "../../share/kestra3/$name" ] ||
+        fail "lib/kestra3/$name is not a link to share/kestra3/$name"
 done
 
 cli="$prefix/bin/kestra3-cli"
