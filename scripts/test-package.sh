@@ -12,6 +12,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
+. "$root/scripts/source-date-epoch.sh"
 
 fail() {
     echo "test-package: $*" >&2
