@@ -2,11 +2,12 @@
 
 #include "console.h"
 #include "drive_backend.h"
-#include "famicom_thread.h"
 #include "in_process_drive.h"
+#include "job_controller.h"
 #include "main_tab.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -86,35 +87,43 @@ private:
     static DriveBackend &native() { return native_drive_backend(); }
 };
 
-/// Runs the job on its thread, as the window starts it, and fails the
-/// benchmark when it does not succeed.
-void run_job(FamicomThread &job)
+/// Runs the prepared job, as the window starts it, and fails the benchmark
+/// when it does not succeed.
+void run_job(JobController &controller)
 {
     int result = -1;
-    QObject::connect(
-        &job, &FamicomThread::error, &job, [&result](int err) { result = err; }, Qt::DirectConnection);
-    job.start();
-    job.wait();
-    QObject::disconnect(&job, &FamicomThread::error, nullptr, nullptr);
+    QEventLoop loop;
+    const QMetaObject::Connection ended =
+        QObject::connect(&controller, &JobController::finished, &loop, [&](int err) {
+            result = err;
+            loop.quit();
+        });
+    controller.start(QString());
+    loop.exec();
+    QObject::disconnect(ended);
+    controller.wait();
     if (result != 1)
         fail("the job failed; is the reader mounted with the MMC3 cartridge?");
 }
 
-void prepare(FamicomThread &job, int operation, const std::string &file)
+/// Prepares the job as the window does for the MMC3 cartridge.
+void prepare(JobController &controller, JobOperation operation, const std::string &file)
 {
-    job.operation = operation;
-    job.file_path = QString::fromStdString(file);
-    job.script_path = QCoreApplication::applicationDirPath() + "/mapper/4.nut";
-    job.mapper = 4;
-    job.prg_size = kPrgSize;
-    job.chr_size = kChrSize;
-    job.ram_size = kRamSize;
-    job.mirroring = 3;
+    JobRequest request;
+    request.operation = operation;
+    request.file = QString::fromStdString(file);
+    request.parameters.mapper = 4;
+    request.parameters.prg_size = kPrgSize;
+    request.parameters.chr_size = kChrSize;
+    request.parameters.ram_size = kRamSize;
+    request.parameters.mirroring = 3;
+    if (!controller.prepare(request, nullptr).ready())
+        fail("the job was refused; is the reader mounted with the MMC3 cartridge?");
 }
 
 Comparison dump(const std::string &mount_point, const std::string &work, int runs)
 {
-    FamicomThread job;
+    JobController job;
     prepare(job, Dump, work + "/dump.nes");
     DirectReader reader(mount_point);
     Comparison c;
@@ -137,7 +146,7 @@ Comparison save_ram_write(const std::string &work)
 {
     const std::string save = work + "/game.sav";
     std::ofstream(save, std::ios::binary).write(std::string(kRamSize, '\x5a').data(), kRamSize);
-    FamicomThread job;
+    JobController job;
     prepare(job, WriteRam, save);
     CountingBackend counting;
     {

@@ -7,9 +7,9 @@
 // the native, a byte with the argument count, then each argument: a type
 // byte and, for integers and strings, what follows it.
 #include "command_set.h"
-#include "famicom_thread.h"
 #include "in_process_drive.h"
 #include "natives.h"
+#include "quiet_record.h"
 #include "script.h"
 #include "test_image.h"
 #include "transport.h"
@@ -129,7 +129,7 @@ void push_argument(HSQUIRRELVM v, Input &in, JobRecord &job)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Reader reader;
-    static FamicomThread job;
+    static QuietRecord job;
     Input in(data, size);
 
     job.buffer.assign(in.u16() % kMaxBuffer, 0);

@@ -4,7 +4,7 @@
 //
 // The script is compiled, not run: a script may loop for ever, and ending
 // it is the user's Cancel, not something a machine can be asked to do.
-#include "famicom_thread.h"
+#include "quiet_record.h"
 #include "script.h"
 
 #include <cstddef>
@@ -51,7 +51,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static FamicomThread job;
+    static QuietRecord job;
     const ScriptFile script(data, size);
     ScriptVm vm = script_open_vm(&job);
     if (!vm)

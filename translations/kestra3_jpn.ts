@@ -582,14 +582,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>Orvex Driver Series for FC/NES 3.0 を起動しました。</translation>
     </message>
     <message>
-        <source>/mapper/</source>
-        <translation>/mapper/</translation>
-    </message>
-    <message>
-        <source>.nut</source>
-        <translation>.nut</translation>
-    </message>
-    <message>
         <source>Not exists script file :</source>
         <translation>スクリプトファイルがありません :</translation>
     </message>

@@ -4,11 +4,10 @@
 #include "cli_options.h"
 #include "cli_text.h"
 #include "exit_status.h"
-#include "famicom_thread.h"
 #include "identification.h"
 #include "identification_report.h"
 #include "image_header.h"
-#include "job_preparation.h"
+#include "job_controller.h"
 #include "job_report.h"
 #include "job_session.h"
 #include "learned_store.h"
@@ -23,10 +22,9 @@
 
 namespace {
 
-/// The window's job preparation for the record. False, with the window's
-/// lines, when the job cannot start.
-bool prepare_job(FamicomThread &worker, const CliOptions &options, const JobParameters &parameters,
-                 const QString &file, JobOperation operation, CliConsole &console)
+/// The job as the options ask for it.
+JobRequest job_request(const CliOptions &options, const JobParameters &parameters, const QString &file,
+                       JobOperation operation)
 {
     JobRequest request;
     request.operation = operation;
@@ -35,9 +33,27 @@ bool prepare_job(FamicomThread &worker, const CliOptions &options, const JobPara
     request.adapter_mode = options.old_adapter;
     request.single_read = options.single_read;
     request.scripts_dir = options.scripts_dir;
-    const JobPreparation outcome = prepare_job_record(worker, request);
-    console.log(preparation_report(outcome, request));
-    return outcome == JobPreparation::Ready;
+    return request;
+}
+
+/// The controller's preparation, its refusal's lines logged. False when the
+/// job cannot start.
+bool prepare_job(JobController &controller, const JobRequest &request, const Identification *last_info,
+                 CliConsole &console)
+{
+    const JobCheck check = controller.prepare(request, last_info);
+    console.log(check.lines);
+    return check.ready();
+}
+
+JobOperation job_operation(CliCommand command)
+{
+    switch (command) {
+    case CliCommand::Dump: return Dump;
+    case CliCommand::ReadRam: return ReadRam;
+    case CliCommand::Flash: return Flash;
+    default: return WriteRam;
+    }
 }
 
 std::u16string_view utf16(const QString &text)
@@ -178,22 +194,20 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
         }
     }
 
-    const InfoIdentification run = identify_for_info(options.old_adapter ? 1 : 0);
-    const Identification &id = run.id;
     const QStringList missing = missing_parameters(options);
-    QStringList lines = run.lines;
     // The advice to set the parameters by hand is for a user who has not.
-    if (missing.isEmpty() || title)
-        lines.removeAll(main_tab_text("Try manual-setting and dump."));
-    console.log(lines);
+    const InfoIdentification run = identify_for_info(options.old_adapter ? 1 : 0, missing.isEmpty() || title);
+    const Identification &id = run.id;
+    console.log(run.lines);
     if (id.outcome == IdentifyOutcome::NoDevice || id.outcome == IdentifyOutcome::InitFailed)
         return kExitFailed;
-    // Two reads that differ already: a dump or a save read would keep the
-    // bad contact, and a save written through it could be lost.
-    if (id.outcome == IdentifyOutcome::Unstable)
-        return kExitFailed;
-    // Only blank bytes (an empty slot): the file would hold nothing else.
-    if (id.outcome == IdentifyOutcome::Blank && writes_file)
+    const JobOperation operation = job_operation(*options.command);
+    JobController controller;
+    // An unstable or blank cartridge is refused before any usage advice; the
+    // identification's lines just shown say why, and what to do.
+    const JobPreparation early =
+        controller.check(job_request(options, JobParameters{}, {}, operation), &id).outcome;
+    if (early == JobPreparation::Unstable || early == JobPreparation::Blank)
         return kExitFailed;
     if (title)
         console.log(identification_report(*title));
@@ -204,28 +218,11 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
         return kExitUsage;
     }
     const JobParameters parameters = resolve_job_parameters(options, title ? &*title : &id);
-    if (options.command != CliCommand::Dump && parameters.ram_size == 0) {
-        console.log(main_tab_text("Please set ram size."));
-        return kExitFailed;
-    }
-
-    FamicomThread worker;
     const QString job_file = staged ? staged->path() : options.file;
-    const JobOperation operation = options.command == CliCommand::Dump      ? Dump
-                                   : options.command == CliCommand::ReadRam ? ReadRam
-                                                                            : WriteRam;
-    if (!prepare_job(worker, options, parameters, job_file, operation, console))
+    if (!prepare_job(controller, job_request(options, parameters, job_file, operation), &id, console))
         return kExitFailed;
-    JobSession session(worker, console, context.interrupts, staged.get());
-    switch (*options.command) {
-    case CliCommand::Dump:
-        return session.run(Dump, main_tab_text("Reading data from ROM to file:") + "\n" + options.file);
-    case CliCommand::ReadRam:
-        return session.run(ReadRam, main_tab_text("Reading save to file:") + "\n" + options.file);
-    default:
-        return session.run(WriteRam,
-                           main_tab_text("Writing save to cartridge from file:") + "\n" + options.file);
-    }
+    JobSession session(controller, console, context.interrupts, staged.get());
+    return session.run(options.file);
 }
 
 /// Flash: the image is checked and its header's mapper picks the script,
@@ -240,11 +237,11 @@ int run_flash(const CliOptions &options, CliConsole &console, const CliContext &
     JobParameters parameters;
     parameters.mapper = header.mapper;
 
-    FamicomThread worker;
-    if (!prepare_job(worker, options, parameters, options.file, Flash, console))
+    JobController controller;
+    if (!prepare_job(controller, job_request(options, parameters, options.file, Flash), nullptr, console))
         return kExitFailed;
-    JobSession session(worker, console, context.interrupts, nullptr);
-    return session.run(Flash, main_tab_text("Writing rom to cartridge from file:") + "\n" + options.file);
+    JobSession session(controller, console, context.interrupts, nullptr);
+    return session.run(options.file);
 }
 
 int run_command(const CliOptions &options, CliConsole &console, const CliContext &context)

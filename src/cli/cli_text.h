@@ -6,10 +6,3 @@
 class Cli {
     Q_DECLARE_TR_FUNCTIONS(Cli)
 };
-
-/// A text of the window's main tab, translated in its context, for the
-/// lines the client shares with the window.
-inline QString main_tab_text(const char *text)
-{
-    return QCoreApplication::translate("MainTab", text);
-}

@@ -2,24 +2,24 @@
 
 #include "cli_console.h"
 #include "cli_text.h"
-#include "entry_steps.h"
 #include "exit_status.h"
-#include "famicom_thread.h"
 #include "interrupts.h"
+#include "job_controller.h"
 #include "job_report.h"
 #include "staged_output.h"
 
-JobSession::JobSession(FamicomThread &worker, CliConsole &console, InterruptSource *interrupts,
+JobSession::JobSession(JobController &controller, CliConsole &console, InterruptSource *interrupts,
                        StagedOutput *staged)
-    : worker_(worker), console_(console), interrupts_(interrupts), staged_(staged)
+    : controller_(controller), console_(console), interrupts_(interrupts), staged_(staged)
 {
 }
 
-int JobSession::run(int operation, const QString &start_line)
+int JobSession::run(const QString &shown_file)
 {
-    connect(&worker_, &FamicomThread::log, this, &JobSession::on_log);
-    connect(&worker_, &FamicomThread::set_progress, this, &JobSession::on_progress);
-    connect(&worker_, &FamicomThread::error, this, &JobSession::on_result);
+    connect(&controller_, &JobController::log, this, &JobSession::on_log);
+    connect(&controller_, &JobController::progress, this, &JobSession::on_progress);
+    connect(&controller_, &JobController::phase, this, &JobSession::on_phase);
+    connect(&controller_, &JobController::finished, this, &JobSession::on_result);
     if (interrupts_) {
         connect(interrupts_, &InterruptSource::interrupted, this, &JobSession::on_interrupt);
         connect(interrupts_, &InterruptSource::end_requested, this, [this] {
@@ -28,14 +28,11 @@ int JobSession::run(int operation, const QString &start_line)
         });
     }
 
-    worker_.operation = operation;
     console_.begin_progress();
-    worker_.start(QThread::NormalPriority);
-    // The worker's reports arrive queued, so this line still comes first.
-    console_.log(start_line);
+    controller_.start(shown_file);
     loop_.exec();
-    worker_.wait();
-    disconnect(&worker_, nullptr, this, nullptr);
+    controller_.wait();
+    disconnect(&controller_, nullptr, this, nullptr);
     if (interrupts_)
         disconnect(interrupts_, nullptr, this, nullptr);
     return status_;
@@ -43,16 +40,14 @@ int JobSession::run(int operation, const QString &start_line)
 
 void JobSession::on_log(const QString &text)
 {
-    if (ended_)
-        return;
-    // The script host brackets each erase and its wait with these lines; a
-    // cancel between them ends the wait, and with it the job.
-    switch (erase_line(text)) {
-    case EraseLine::Opens: in_erase_ = true; break;
-    case EraseLine::Closes: in_erase_ = false; break;
-    case EraseLine::Other: break;
-    }
-    console_.log(text);
+    if (!ended_)
+        console_.log(text);
+}
+
+void JobSession::on_phase(JobPhase phase)
+{
+    // A cancel during an erase ends its wait, and with it the job.
+    in_erase_ = phase == JobPhase::Erasing;
 }
 
 void JobSession::on_progress(int done, int total)
@@ -87,7 +82,7 @@ void JobSession::on_interrupt()
         return;
     if (in_erase_ && !cancel_requested_) {
         cancel_requested_ = true;
-        worker_.canceled();
+        controller_.cancel();
         console_.message(
             Cli::tr("Cancelling the job at its erase wait; press Ctrl-C again to stop at once."));
         return;
@@ -99,7 +94,7 @@ void JobSession::end_now()
 {
     ended_ = true;
     status_ = kExitInterrupted;
-    worker_.canceled();
+    controller_.cancel();
     console_.end_progress();
     if (staged_) {
         staged_->discard();
@@ -110,5 +105,5 @@ void JobSession::end_now()
     }
     if (interrupts_)
         interrupts_->end_program();
-    // Still here: the worker is waited for and its remaining reports dropped.
+    // Still here: the job is waited for and its remaining reports dropped.
 }

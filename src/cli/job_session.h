@@ -1,18 +1,21 @@
 #pragma once
 
+#include "job_record.h"
+
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
 
 class CliConsole;
-class FamicomThread;
+class JobController;
 class InterruptSource;
 class StagedOutput;
 
-/// Runs one job on the worker and reports it as the window does: the start
-/// line, the worker's lines, then ">Success!" or ">Operation failure.".
+/// Runs one prepared job through the controller and reports it as the
+/// window does: the start line, the job's lines, then ">Success!" or
+/// ">Operation failure.".
 ///
-/// Ctrl-C during a flash erase asks the worker to cancel, as the Cancel
+/// Ctrl-C during a flash erase asks the job to cancel, as the Cancel
 /// button does; the erase wait then ends the job as failed. Ctrl-C at any
 /// other moment, or a second one, ends the program at once: the staged
 /// output is discarded first, so the destination keeps what it held.
@@ -21,20 +24,23 @@ class JobSession : public QObject {
 public:
     /// staged is the output the job writes, committed on success; null for
     /// jobs that write no file. interrupts may be null.
-    JobSession(FamicomThread &worker, CliConsole &console, InterruptSource *interrupts, StagedOutput *staged);
+    JobSession(JobController &controller, CliConsole &console, InterruptSource *interrupts,
+               StagedOutput *staged);
 
-    /// Starts the job with the filled record, waits for its end and returns
-    /// the exit status. GUI-less main thread, with its event loop idle.
-    int run(int operation, const QString &start_line);
+    /// Starts the prepared job, waits for its end and returns the exit
+    /// status; shown_file is the file as the user named it. GUI-less main
+    /// thread, with its event loop idle.
+    int run(const QString &shown_file);
 
 private:
     void on_log(const QString &text);
     void on_progress(int done, int total);
+    void on_phase(JobPhase phase);
     void on_result(int err);
     void on_interrupt();
     void end_now();
 
-    FamicomThread &worker_;
+    JobController &controller_;
     CliConsole &console_;
     InterruptSource *interrupts_;
     StagedOutput *staged_;

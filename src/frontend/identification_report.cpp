@@ -20,7 +20,7 @@ QString text(const char16_t *utf16)
 
 } // namespace
 
-QStringList identification_report(const Identification &id)
+QStringList identification_report(const Identification &id, bool parameters_given)
 {
     const CartridgeInfo &cart = id.info;
     switch (id.outcome) {
@@ -32,10 +32,12 @@ QStringList identification_report(const Identification &id)
     case IdentifyOutcome::Blank:
         return {MainTabTexts::tr("Find black Cartridge."),
                 MainTabTexts::tr("Also maybe it's broken or not insert a cartrigde.")};
-    case IdentifyOutcome::Unknown:
-        return {MainTabTexts::tr("Cartridge information is not in built-in database."),
-                MainTabTexts::tr("Try manual-setting and dump."),
-                MainTabTexts::tr("Debug information: ") + QString::number(id.crc, 16)};
+    case IdentifyOutcome::Unknown: {
+        QStringList lines{MainTabTexts::tr("Cartridge information is not in built-in database.")};
+        if (!parameters_given)
+            lines << MainTabTexts::tr("Try manual-setting and dump.");
+        return lines << MainTabTexts::tr("Debug information: ") + QString::number(id.crc, 16);
+    }
     case IdentifyOutcome::Identified: break;
     }
     QStringList lines{MainTabTexts::tr("\r\n--Cartridge information--")};
@@ -60,7 +62,7 @@ bool identification_report_closes(const Identification &id)
            id.outcome == IdentifyOutcome::Unknown;
 }
 
-InfoIdentification identify_for_info(int adapter_mode)
+InfoIdentification identify_for_info(int adapter_mode, bool parameters_given)
 {
     const LearnedFile learned = read_learned_rows();
     InfoIdentification run;
@@ -71,6 +73,6 @@ InfoIdentification identify_for_info(int adapter_mode)
     if (run.id.outcome != IdentifyOutcome::NoDevice)
         if (const QString readers = several_readers_line(); !readers.isEmpty())
             run.lines << readers;
-    run.lines << identification_report(run.id);
+    run.lines << identification_report(run.id, parameters_given);
     return run;
 }

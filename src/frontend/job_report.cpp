@@ -36,8 +36,27 @@ QStringList preparation_report(JobPreparation outcome, const JobRequest &request
                 .arg(job_script_path(request), QLatin1String(size->area),
                      QString::fromStdString(size_text(size->asked)), listed.join(", "))};
     }
+    case JobPreparation::Unstable:
+        if (request.operation == Dump)
+            return {
+                MainTabTexts::tr("Info found the cartridge unstable: re-plug it and press Info again before "
+                                 "dumping.")};
+        return {MainTabTexts::tr("Info found the cartridge unstable: re-plug it and press Info again before "
+                                 "reading or writing its save.")};
+    case JobPreparation::NoRamSize: return {MainTabTexts::tr("Please set ram size.")};
     case JobPreparation::Ready:
     case JobPreparation::NoFile: break;
+    }
+    return {};
+}
+
+QString job_start_line(JobOperation operation)
+{
+    switch (operation) {
+    case Dump: return MainTabTexts::tr("Reading data from ROM to file:");
+    case ReadRam: return MainTabTexts::tr("Reading save to file:");
+    case Flash: return MainTabTexts::tr("Writing rom to cartridge from file:");
+    case WriteRam: return MainTabTexts::tr("Writing save to cartridge from file:");
     }
     return {};
 }

@@ -10,8 +10,11 @@
 // and translated in its context.
 
 /// The lines of a preparation that refused the job: the missing script
-/// and its path, or the device's failure; none for Ready and NoFile.
+/// and its path, the device's failure, the reason; none for Ready and NoFile.
 QStringList preparation_report(JobPreparation outcome, const JobRequest &request);
+
+/// The line that starts a job, before the file's name.
+QString job_start_line(JobOperation operation);
 
 /// The line for an image whose header cannot be flashed; empty for an iNES header.
 QString image_header_report(ImageHeaderCheck check);

@@ -32,35 +32,44 @@ QString fraction(int done, int total)
 
 } // namespace
 
-FamicomThread::FamicomThread(QObject *parent) : QThread(parent) {}
-
-void FamicomThread::report_log(const QString &text)
+FamicomThread::FamicomThread(QObject *parent) : QThread(parent)
 {
-    emit log(text);
+    qRegisterMetaType<JobPhase>();
 }
 
-void FamicomThread::report_progress(int done, int total)
+void FamicomThread::Record::report_log(const QString &text)
+{
+    emit thread_.log(text);
+}
+
+void FamicomThread::Record::report_progress(int done, int total)
 {
     // The read-back is part of the job: each pass fills its share of the bar.
-    emit set_progress(pass_ * total + done, passes_ * total);
+    emit thread_.set_progress(thread_.pass_ * total + done, thread_.passes_ * total);
+}
+
+void FamicomThread::Record::report_phase(JobPhase phase)
+{
+    emit thread_.phase(phase);
 }
 
 void FamicomThread::canceled()
 {
-    cancel_flag = 1;
+    job_.cancel_flag = 1;
 }
 
 void FamicomThread::run()
 {
-    cancel_flag = 0;
-    prg_cursor = 0;
-    chr_cursor = 0;
-    found_mirroring = -1;
-    buffer = std::vector<uint8_t>();
+    job_.cancel_flag = 0;
+    job_.prg_cursor = 0;
+    job_.chr_cursor = 0;
+    job_.found_mirroring = -1;
+    job_.buffer = std::vector<uint8_t>();
+    emit phase(JobPhase::Preparing);
     const bool ok = run_job();
     emit set_progress(1, 1);
     emit error(ok ? 1 : 0);
-    buffer = std::vector<uint8_t>();
+    job_.buffer = std::vector<uint8_t>();
 }
 
 QString several_readers_line()
@@ -81,22 +90,23 @@ bool FamicomThread::run_job()
     }
     if (const QString readers = several_readers_line(); !readers.isEmpty())
         emit log(readers);
-    if (init_device(adapter_mode ? 1 : 0) == 0) {
+    if (init_device(job_.adapter_mode ? 1 : 0) == 0) {
         emit log(tr("Initialize device error."));
         return false;
     }
     if (!prepare_buffer())
         return false;
     pass_ = 0;
-    passes_ = operation == Dump && single_read ? 1 : 2;
+    passes_ = job_.operation == Dump && job_.single_read ? 1 : 2;
     // The flash enciphers the buffer as it sends it, so the image is kept first.
-    const std::vector<WrittenArea> image = operation == Flash ? image_areas() : std::vector<WrittenArea>();
-    if (!script_run_job(this)) {
-        if (operation == WriteRam && save_file_is_short())
+    const std::vector<WrittenArea> image =
+        job_.operation == Flash ? image_areas() : std::vector<WrittenArea>();
+    if (!script_run_job(&job_)) {
+        if (job_.operation == WriteRam && job_.save_file_is_short())
             emit log(tr("Load file failed."));
         return false;
     }
-    switch (operation) {
+    switch (job_.operation) {
     case Dump: return read_filled_its_areas() && second_read_agrees() && save_image();
     case ReadRam: return read_filled_its_areas() && second_read_agrees() && save_buffer();
     case Flash: return verify_written(image);
@@ -106,17 +116,17 @@ bool FamicomThread::run_job()
 
 bool FamicomThread::prepare_buffer()
 {
-    switch (operation) {
+    switch (job_.operation) {
     case Dump:
-        prg_cursor = kImageHeaderSize;
-        chr_cursor = kImageHeaderSize + prg_size;
-        expected = kImageHeaderSize + prg_size + chr_size;
-        buffer.assign(size_t(expected), 0);
+        job_.prg_cursor = kImageHeaderSize;
+        job_.chr_cursor = kImageHeaderSize + job_.prg_size;
+        job_.expected = kImageHeaderSize + job_.prg_size + job_.chr_size;
+        job_.buffer.assign(size_t(job_.expected), 0);
         return true;
     case Flash: return prepare_flash();
     case ReadRam:
-        expected = ram_size;
-        buffer.assign(size_t(expected), 0);
+        job_.expected = job_.ram_size;
+        job_.buffer.assign(size_t(job_.expected), 0);
         return true;
     case WriteRam: return load_save_file();
     default: emit log(tr("Unknow operate.")); return false;
@@ -137,10 +147,10 @@ bool FamicomThread::prepare_flash()
     }
     payload_cipher_set_key(key_block);
 
-    prg_size = ines_prg_size(buffer.data());
-    chr_size = ines_chr_size(buffer.data());
-    prg_cursor = kImageHeaderSize;
-    chr_cursor = kImageHeaderSize + prg_size;
+    job_.prg_size = ines_prg_size(job_.buffer.data());
+    job_.chr_size = ines_chr_size(job_.buffer.data());
+    job_.prg_cursor = kImageHeaderSize;
+    job_.chr_cursor = kImageHeaderSize + job_.prg_size;
     return true;
 }
 
@@ -148,7 +158,7 @@ bool FamicomThread::prepare_flash()
 // cartridge erased and only partly programmed.
 bool FamicomThread::take_flash_image()
 {
-    FlashImage image = load_flash_image(file_path);
+    FlashImage image = load_flash_image(job_.file_path);
     switch (image.outcome) {
     case FlashImageLoad::Loaded: break;
     case FlashImageLoad::Unreadable: emit log(tr("Load file failed.")); return false;
@@ -170,8 +180,8 @@ bool FamicomThread::take_flash_image()
             fraction(int(image.file_length), int(image.needed)));
         return false;
     }
-    buffer = std::move(image.bytes);
-    expected = int(buffer.size());
+    job_.buffer = std::move(image.bytes);
+    job_.expected = int(job_.buffer.size());
     return true;
 }
 
@@ -180,15 +190,15 @@ bool FamicomThread::take_flash_image()
 // with save_file_size, and until then nothing of the file is written.
 bool FamicomThread::load_save_file()
 {
-    expected = ram_size;
-    const qint64 length = job_file_length(file_path);
-    const qint64 loaded = std::min<qint64>(length, ram_size);
+    job_.expected = job_.ram_size;
+    const qint64 length = job_file_length(job_.file_path);
+    const qint64 loaded = std::min<qint64>(length, job_.ram_size);
     if (loaded <= 0) {
         emit log(tr("Load file failed."));
         return false;
     }
-    buffer.assign(size_t(loaded), 0);
-    if (!load_job_file(file_path, 0, buffer.data(), uint32_t(loaded))) {
+    job_.buffer.assign(size_t(loaded), 0);
+    if (!load_job_file(job_.file_path, 0, job_.buffer.data(), uint32_t(loaded))) {
         emit log(tr("Load file failed."));
         return false;
     }
@@ -199,41 +209,44 @@ bool FamicomThread::load_save_file()
 // goes on, so a cartridge that lost contact shows up only here.
 bool FamicomThread::read_filled_its_areas()
 {
-    if (operation == ReadRam) {
-        if (prg_cursor == expected)
+    if (job_.operation == ReadRam) {
+        if (job_.prg_cursor == job_.expected)
             return true;
         emit log(tr("Cartridge read came up short, nothing was saved. Save RAM bytes read: ") +
-                 fraction(prg_cursor, expected));
+                 fraction(job_.prg_cursor, job_.expected));
         return false;
     }
-    const int prg_read = prg_cursor - kImageHeaderSize;
-    const int chr_read = chr_cursor - kImageHeaderSize - prg_size;
-    if (prg_read == prg_size && chr_read == chr_size)
+    const int prg_read = job_.prg_cursor - kImageHeaderSize;
+    const int chr_read = job_.chr_cursor - kImageHeaderSize - job_.prg_size;
+    if (prg_read == job_.prg_size && chr_read == job_.chr_size)
         return true;
     emit log(tr("Cartridge read came up short, nothing was saved. PRG bytes read: ") +
-             fraction(prg_read, prg_size) + tr(", CHR bytes read: ") + fraction(chr_read, chr_size));
+             fraction(prg_read, job_.prg_size) + tr(", CHR bytes read: ") +
+             fraction(chr_read, job_.chr_size));
     return false;
 }
 
 bool FamicomThread::save_image()
 {
     // AUTO is the mirroring the script found wired on the board, where it found one.
-    const bool found = mirroring == kMirList[0].value && found_mirroring >= 0;
-    const int header_mirroring = found ? found_mirroring : mirroring;
+    const bool found = job_.mirroring == kMirList[0].value && job_.found_mirroring >= 0;
+    const int header_mirroring = found ? job_.found_mirroring : job_.mirroring;
     if (found)
         emit log(tr("Mirroring found on the cartridge: %1")
-                     .arg(QLatin1String(entry_with_value(kMirList, found_mirroring)->name)));
-    write_ines_header(buffer.data(), prg_size, chr_size, mapper, header_mirroring, ram_size);
-    const uint8_t *prg = buffer.data() + kImageHeaderSize;
-    emit log(tr("PRG CRC: 0x") + hex(crc32(prg, uint32_t(prg_size))));
-    emit log(tr("CHR CRC: 0x") + hex(crc32(prg + prg_size, uint32_t(chr_size))));
-    const DumpCheck check = check_dump(prg, uint32_t(prg_size), prg + prg_size, uint32_t(chr_size));
-    for (const QString &line : dump_check_report(check, uint32_t(prg_size), uint32_t(chr_size)))
+                     .arg(QLatin1String(entry_with_value(kMirList, job_.found_mirroring)->name)));
+    write_ines_header(job_.buffer.data(), job_.prg_size, job_.chr_size, job_.mapper, header_mirroring,
+                      job_.ram_size);
+    const uint8_t *prg = job_.buffer.data() + kImageHeaderSize;
+    emit log(tr("PRG CRC: 0x") + hex(crc32(prg, uint32_t(job_.prg_size))));
+    emit log(tr("CHR CRC: 0x") + hex(crc32(prg + job_.prg_size, uint32_t(job_.chr_size))));
+    const DumpCheck check =
+        check_dump(prg, uint32_t(job_.prg_size), prg + job_.prg_size, uint32_t(job_.chr_size));
+    for (const QString &line : dump_check_report(check, uint32_t(job_.prg_size), uint32_t(job_.chr_size)))
         emit log(line);
     if (!save_buffer())
         return false;
-    const QString learned =
-        learn_from_dump(check, uint32_t(cart_crc), prg, uint32_t(prg_size), mapper, header_mirroring);
+    const QString learned = learn_from_dump(check, uint32_t(job_.cart_crc), prg, uint32_t(job_.prg_size),
+                                            job_.mapper, header_mirroring);
     if (!learned.isEmpty())
         emit log(learned);
     return true;
@@ -241,7 +254,8 @@ bool FamicomThread::save_image()
 
 bool FamicomThread::save_buffer()
 {
-    if (save_job_file(file_path, buffer.data(), expected))
+    emit phase(JobPhase::Saving);
+    if (save_job_file(job_.file_path, job_.buffer.data(), job_.expected))
         return true;
     emit log(tr("Save file error."));
     return false;

@@ -2,26 +2,34 @@
 
 #include "job_record.h"
 
+#include <QMetaType>
 #include <QThread>
 #include <vector>
 
 struct WrittenArea;
 
+Q_DECLARE_METATYPE(JobPhase)
+
 /// The line that names the reader a job or an Info uses when several are
 /// mounted; empty when the last search met one.
 QString several_readers_line();
 
-/// The cartridge job worker and its job record. The main tab fills the
-/// fields while the thread is idle; run() and the script host use them
-/// while it runs, and the host's reports leave as the signals below.
-class FamicomThread : public QThread, public JobRecord {
+/// The cartridge job worker. It owns the job record, which the preparation
+/// fills while the thread is idle; run() and the script host use it while
+/// the thread runs, and the record's reports leave as the signals below.
+class FamicomThread : public QThread {
     Q_OBJECT
 public:
     explicit FamicomThread(QObject *parent = nullptr);
 
+    /// The record of the next job; only while the thread is idle.
+    JobRecord &record() { return job_; }
+    const JobRecord &record() const { return job_; }
+
 signals:
     void log(QString text);
-    void set_progress(int ile, int max);
+    void set_progress(int done, int max);
+    void phase(JobPhase phase);
     void error(int err);
 
 public slots:
@@ -34,8 +42,17 @@ protected:
     void run() override;
 
 private:
-    void report_log(const QString &text) override;
-    void report_progress(int done, int total) override;
+    /// The record whose reports become this thread's signals.
+    class Record final : public JobRecord {
+    public:
+        explicit Record(FamicomThread &thread) : thread_(thread) {}
+        void report_log(const QString &text) override;
+        void report_progress(int done, int total) override;
+        void report_phase(JobPhase phase) override;
+
+    private:
+        FamicomThread &thread_;
+    };
 
     // Steps of run(); each logs its own failure and returns false.
     bool run_job();
@@ -62,6 +79,7 @@ private:
     /// Lays the buffer out for a read-back of the areas (bytes of the save).
     void lay_out_read_back(int save_size);
 
+    Record job_{*this};
     // The read-back counts in the progress bar: this pass of passes_.
     int pass_ = 0;
     int passes_ = 1;

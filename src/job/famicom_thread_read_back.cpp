@@ -46,63 +46,63 @@ bool was_read(const ReadBackOutcome &outcome, JobArea area)
 std::vector<WrittenArea> FamicomThread::image_areas() const
 {
     const auto copy = [this](int start, int size) {
-        const size_t from = std::min(size_t(start), buffer.size());
-        const size_t to = std::min(from + size_t(size), buffer.size());
-        return std::vector<uint8_t>(buffer.begin() + long(from), buffer.begin() + long(to));
+        const size_t from = std::min(size_t(start), job_.buffer.size());
+        const size_t to = std::min(from + size_t(size), job_.buffer.size());
+        return std::vector<uint8_t>(job_.buffer.begin() + long(from), job_.buffer.begin() + long(to));
     };
-    std::vector<WrittenArea> areas{{JobArea::Prg, copy(prg_cursor, prg_size)}};
-    if (chr_size != 0)
-        areas.push_back({JobArea::Chr, copy(chr_cursor, chr_size)});
+    std::vector<WrittenArea> areas{{JobArea::Prg, copy(job_.prg_cursor, job_.prg_size)}};
+    if (job_.chr_size != 0)
+        areas.push_back({JobArea::Chr, copy(job_.chr_cursor, job_.chr_size)});
     return areas;
 }
 
 std::vector<WrittenArea> FamicomThread::save_area() const
 {
-    const size_t size = std::min(size_t(std::max(expected, 0)), buffer.size());
-    return {{JobArea::Save, std::vector<uint8_t>(buffer.begin(), buffer.begin() + long(size))}};
+    const size_t size = std::min(size_t(std::max(job_.expected, 0)), job_.buffer.size());
+    return {{JobArea::Save, std::vector<uint8_t>(job_.buffer.begin(), job_.buffer.begin() + long(size))}};
 }
 
 void FamicomThread::lay_out_read_back(int save_size)
 {
-    if (operation == WriteRam || operation == ReadRam) {
-        expected = save_size;
-        prg_cursor = 0;
+    if (job_.operation == WriteRam || job_.operation == ReadRam) {
+        job_.expected = save_size;
+        job_.prg_cursor = 0;
     } else {
-        expected = kImageHeaderSize + prg_size + chr_size;
-        prg_cursor = kImageHeaderSize;
-        chr_cursor = kImageHeaderSize + prg_size;
+        job_.expected = kImageHeaderSize + job_.prg_size + job_.chr_size;
+        job_.prg_cursor = kImageHeaderSize;
+        job_.chr_cursor = kImageHeaderSize + job_.prg_size;
     }
-    buffer.assign(size_t(expected), 0);
+    job_.buffer.assign(size_t(job_.expected), 0);
     pass_ = 1;
 }
 
 bool FamicomThread::second_read_agrees()
 {
-    if (operation == Dump && single_read)
+    if (job_.operation == Dump && job_.single_read)
         return true;
-    const std::vector<uint8_t> first = std::move(buffer);
+    const std::vector<uint8_t> first = std::move(job_.buffer);
     lay_out_read_back(int(first.size()));
-    if (!script_read_back(this, ReadBack::SecondRead).completed || !read_filled_its_areas())
+    if (!script_read_back(&job_, ReadBack::SecondRead).completed || !read_filled_its_areas())
         return false;
-    if (operation == ReadRam && buffer.size() != first.size()) {
+    if (job_.operation == ReadRam && job_.buffer.size() != first.size()) {
         emit log(
             tr("The two reads of SRAM differ in length (%1, then %2 bytes): the script or the cartridge is "
                "not stable. Nothing was saved.")
                 .arg(first.size())
-                .arg(buffer.size()));
+                .arg(job_.buffer.size()));
         return false;
     }
-    const std::vector<JobArea> areas = operation == ReadRam
+    const std::vector<JobArea> areas = job_.operation == ReadRam
                                            ? std::vector<JobArea>{JobArea::Save}
                                            : std::vector<JobArea>{JobArea::Prg, JobArea::Chr};
     for (const JobArea area : areas) {
-        const ReadSpan span = read_span(*this, area);
+        const ReadSpan span = read_span(job_, area);
         const AreaDifference difference =
-            compare_area(first.data() + span.start, buffer.data() + span.start, size_t(span.read));
+            compare_area(first.data() + span.start, job_.buffer.data() + span.start, size_t(span.read));
         if (difference.count == 0)
             continue;
         const QString again =
-            operation == ReadRam
+            job_.operation == ReadRam
                 ? tr("The two reads of %1 differ at offset 0x%2 (0x%3, then 0x%4; differing bytes: %5): the "
                      "cartridge does not make good contact, or the mapper is not its board's. Re-plug it, "
                      "check the mapper and read the save again; nothing was saved.")
@@ -121,9 +121,10 @@ bool FamicomThread::second_read_agrees()
 
 bool FamicomThread::verify_written(const std::vector<WrittenArea> &written)
 {
-    const int save_size = operation == WriteRam && !written.empty() ? int(written.front().bytes.size()) : 0;
+    const int save_size =
+        job_.operation == WriteRam && !written.empty() ? int(written.front().bytes.size()) : 0;
     lay_out_read_back(save_size);
-    const ReadBackOutcome outcome = script_read_back(this, ReadBack::Verify);
+    const ReadBackOutcome outcome = script_read_back(&job_, ReadBack::Verify);
     if (!outcome.completed)
         return false;
     bool agree = true;
@@ -132,7 +133,7 @@ bool FamicomThread::verify_written(const std::vector<WrittenArea> &written)
         if (!was_read(outcome, area.area))
             continue;
         const QLatin1String name(job_area_name(area.area));
-        const ReadSpan span = read_span(*this, area.area);
+        const ReadSpan span = read_span(job_, area.area);
         const int size = int(area.bytes.size());
         if (span.read != size) {
             emit log(tr("Verify failed: %1 came back short, %2 of %3 bytes read.")
@@ -143,7 +144,7 @@ bool FamicomThread::verify_written(const std::vector<WrittenArea> &written)
             continue;
         }
         const AreaDifference difference =
-            compare_area(area.bytes.data(), buffer.data() + span.start, area.bytes.size());
+            compare_area(area.bytes.data(), job_.buffer.data() + span.start, area.bytes.size());
         if (difference.count != 0) {
             emit log(tr("Verify failed: %1 differs from what was written at offset 0x%2: wrote 0x%3, read "
                         "0x%4 (differing bytes: %5).")

@@ -23,9 +23,8 @@ QString job_script_path(const JobRequest &request)
     const QString name = QString::number(request.parameters.mapper);
     if (!request.scripts_dir.isEmpty())
         return QDir(request.scripts_dir).filePath(name + ".nut");
-    // The window's rule, whose two literal pieces pass through its translation lookup.
-    return QCoreApplication::applicationDirPath() + QCoreApplication::translate("MainTab", "/mapper/") +
-           name + QCoreApplication::translate("MainTab", ".nut");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/mapper/") + name +
+           QStringLiteral(".nut");
 }
 
 std::optional<UnlistedSize> unlisted_size(const JobRequest &request)
@@ -74,6 +73,7 @@ JobPreparation prepare_job_record(JobRecord &job, const JobRequest &request)
     job.mirroring = request.parameters.mirroring;
     job.adapter_mode = request.adapter_mode;
     job.single_read = request.single_read;
+    job.erase_wait_limit_ms = request.erase_wait_limit_ms;
     job.ram_size = request.parameters.ram_size;
 
     // A filled read slot and a pinned reader mean the device was found and

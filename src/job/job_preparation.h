@@ -16,15 +16,28 @@ struct JobRequest {
     JobParameters parameters;
     bool adapter_mode = false;
     bool single_read = false; ///< Dump: no second read to compare with
-    QString scripts_dir;      ///< empty: the mapper directory beside the program
+    /// Flash: the longest wait for an erase; shorter only in tests.
+    int erase_wait_limit_ms = kEraseWaitLimitMs;
+    QString scripts_dir; ///< empty: the mapper directory beside the program
     /// The job it prepares; with it, the sizes it moves must be ones the
     /// script's header lists.
     std::optional<JobOperation> operation;
 };
 
-/// How preparing a job ended; the caller turns it into its own lines. Blank:
-/// a Dump or Read RAM of a slot that reads blank (no cartridge).
-enum class JobPreparation { Ready, NoScript, NoFile, SizeNotListed, NoDevice, InitFailed, Blank };
+/// How preparing a job ended. Blank: a Dump or Read RAM of a slot that reads
+/// blank (no cartridge). Unstable: the last identification read the
+/// cartridge twice with two answers. NoRamSize: a save job without a RAM size.
+enum class JobPreparation {
+    Ready,
+    NoScript,
+    NoFile,
+    SizeNotListed,
+    NoDevice,
+    InitFailed,
+    Blank,
+    Unstable,
+    NoRamSize
+};
 
 /// A size of the request that the script's header does not list.
 struct UnlistedSize {

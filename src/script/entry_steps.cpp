@@ -11,11 +11,6 @@ const char *const kErasePrgClosing = QT_TRANSLATE_NOOP("QObject", "Erase PRG fin
 const char *const kEraseChrOpening = QT_TRANSLATE_NOOP("QObject", "Start erase CHR...");
 const char *const kEraseChrClosing = QT_TRANSLATE_NOOP("QObject", "Erase CHR finish.");
 
-bool is_line(const QString &line, const char *text)
-{
-    return line == QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 std::vector<EntryStep> entry_steps(const JobRecord &job)
@@ -29,28 +24,30 @@ std::vector<EntryStep> entry_steps(const JobRecord &job)
     switch (job.operation) {
     case Dump:
         steps.push_back({"cpu_dump", prg, crc, QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."),
-                         QT_TRANSLATE_NOOP("QObject", "Dump PRG finish.")});
+                         QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), JobPhase::Reading});
         if (has_chr)
             steps.push_back({"ppu_dump", chr, crc, QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."),
-                             QT_TRANSLATE_NOOP("QObject", "Dump CHR finish.")});
+                             QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), JobPhase::Reading});
         break;
     case Flash:
-        steps.push_back({"cpu_erase", prg, crc, kErasePrgOpening, kErasePrgClosing, EraseWait::Prg});
+        steps.push_back(
+            {"cpu_erase", prg, crc, kErasePrgOpening, kErasePrgClosing, JobPhase::Erasing, EraseWait::Prg});
         if (has_chr)
-            steps.push_back({"ppu_erase", chr, chr, kEraseChrOpening, kEraseChrClosing, EraseWait::Chr});
+            steps.push_back({"ppu_erase", chr, chr, kEraseChrOpening, kEraseChrClosing, JobPhase::Erasing,
+                             EraseWait::Chr});
         steps.push_back({"cpu_flash", prg, prg, QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."),
-                         QT_TRANSLATE_NOOP("QObject", "Flash PRG finish.")});
+                         QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), JobPhase::Programming});
         if (has_chr)
             steps.push_back({"ppu_flash", chr, chr, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."),
-                             QT_TRANSLATE_NOOP("QObject", "Flash CHR finish.")});
+                             QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), JobPhase::Programming});
         break;
     case ReadRam:
         steps.push_back({"ram_dump", ram, ram, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."),
-                         QT_TRANSLATE_NOOP("QObject", "SRAM read finish.")});
+                         QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), JobPhase::Reading});
         break;
     case WriteRam:
         steps.push_back({"ram_dump", ram, crc, QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."),
-                         QT_TRANSLATE_NOOP("QObject", "SRAM write finish.")});
+                         QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), JobPhase::Programming});
         break;
     default: break;
     }
@@ -91,13 +88,4 @@ const char *job_area_name(JobArea area)
     case JobArea::Save: return "SRAM";
     }
     return "";
-}
-
-EraseLine erase_line(const QString &line)
-{
-    if (is_line(line, kErasePrgOpening) || is_line(line, kEraseChrOpening))
-        return EraseLine::Opens;
-    if (is_line(line, kErasePrgClosing) || is_line(line, kEraseChrClosing))
-        return EraseLine::Closes;
-    return EraseLine::Other;
 }

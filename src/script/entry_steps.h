@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "job_record.h"
+
 #include <cstdint>
 #include <vector>
-
-class JobRecord;
 
 /// Which erased chip a step waits for once its entry function returned.
 enum class EraseWait { None, Prg, Chr };
@@ -17,6 +16,7 @@ struct EntryStep {
     int32_t second;
     const char *opening;
     const char *closing;
+    JobPhase phase;
     EraseWait wait = EraseWait::None;
 };
 
@@ -49,11 +49,3 @@ std::vector<ReadBackStep> read_back_steps(const JobRecord &job, ReadBack purpose
 
 /// The name of an area in log lines: PRG, CHR or SRAM.
 const char *job_area_name(JobArea area);
-
-/// What a logged line says about a flash job's erase and its wait.
-enum class EraseLine { Other, Opens, Closes };
-
-/// Classifies a line as the host logs it (translated): the opening line of
-/// an erase step, its closing line, or another line. Lets a front end tell
-/// when a cancel would end only the erase wait.
-EraseLine erase_line(const QString &line);

@@ -8,6 +8,7 @@
 ReadBackOutcome script_read_back(JobRecord *job, ReadBack purpose)
 {
     ReadBackOutcome outcome;
+    job->report_phase(purpose == ReadBack::Verify ? JobPhase::Verifying : JobPhase::ReadingAgain);
     ScriptVm vm = script_open_vm(job);
     if (!vm)
         return outcome;

@@ -218,6 +218,7 @@ bool script_dump_core(HSQUIRRELVM v, JobRecord *job)
         return false;
     const std::vector<EntryStep> steps = entry_steps(*job);
     for (const EntryStep &step : steps) {
+        job->report_phase(step.phase);
         log_translated(job, step.opening);
         if (!script_has_function(v, step.function)) {
             job->report_log(

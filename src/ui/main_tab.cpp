@@ -1,11 +1,10 @@
 #include "main_tab.h"
 
 #include "console.h"
-#include "famicom_thread.h"
 #include "file_dialogs.h"
 #include "file_names.h"
 #include "image_header.h"
-#include "job_preparation.h"
+#include "job_controller.h"
 #include "job_report.h"
 #include "settings.h"
 #include "title_finder.h"
@@ -77,11 +76,11 @@ MainTab::MainTab(QWidget *parent) : QWidget(parent)
     connect(write_ram_button_, &QPushButton::clicked, this, &MainTab::push_write_ram);
     connect(title_finder_, &TitleFinder::chosen, this, &MainTab::choose_title);
 
-    worker_ = std::make_unique<FamicomThread>();
-    connect(worker_.get(), &FamicomThread::set_progress, this, &MainTab::setProgress);
-    connect(worker_.get(), &FamicomThread::error, this, &MainTab::print_error);
-    connect(worker_.get(), &FamicomThread::log, this, &MainTab::info);
-    connect(cancel_button_, &QPushButton::clicked, worker_.get(), &FamicomThread::canceled);
+    controller_ = new JobController(this);
+    connect(controller_, &JobController::progress, this, &MainTab::setProgress);
+    connect(controller_, &JobController::finished, this, &MainTab::print_error);
+    connect(controller_, &JobController::log, this, &MainTab::info);
+    connect(cancel_button_, &QPushButton::clicked, controller_, &JobController::cancel);
 
     setProgress(0, 1);
     setEnabledButtons(true);
@@ -89,18 +88,9 @@ MainTab::MainTab(QWidget *parent) : QWidget(parent)
     append_separator();
 }
 
-// Destroying a running QThread aborts the program, so a job still running
-// when the window closes is asked to stop (which ends an erase wait) and
-// waited for.
-MainTab::~MainTab()
-{
-    worker_->canceled();
-    worker_->wait();
-}
-
 bool MainTab::refuses_close()
 {
-    if (!worker_->isRunning())
+    if (!controller_->running())
         return false;
     info(tr("A job is running: press Cancel first, then close the window."));
     return true;
@@ -116,92 +106,77 @@ void MainTab::append_separator()
     append_entry(console_, kSeparator);
 }
 
-bool MainTab::prepare_job(const QString &fileName, JobOperation operation)
+JobRequest MainTab::request(JobOperation operation, const QString &file) const
 {
     JobRequest request;
-    if (!fileName.isEmpty())
-        request.file = fileName;
+    if (!file.isEmpty())
+        request.file = file;
     request.parameters = settings_->parameters();
     request.adapter_mode = settings_->getCheckType();
     request.single_read = qEnvironmentVariableIntValue("KESTRA3_SINGLE_READ") == 1;
     request.operation = operation;
-    const JobPreparation outcome = prepare_job_record(*worker_, request);
-    for (const QString &line : preparation_report(outcome, request))
-        info(line);
-    if (outcome == JobPreparation::NoScript || outcome == JobPreparation::Blank)
-        append_separator();
-    return outcome == JobPreparation::Ready;
+    return request;
 }
 
-void MainTab::start_job(int operation, const QString &startLine, const QString &fileName)
+bool MainTab::refused(JobOperation operation)
 {
-    worker_->operation = operation;
-    setEnabledButtons(false);
-    // The bar keeps the last job's result until a new job starts.
-    setProgress(0, 1);
-    // The previous run sends its result just before its thread ends; a start
-    // in that gap would be ignored by QThread, so let it end first.
-    worker_->wait();
-    worker_->start(QThread::NormalPriority);
-    info(startLine + "\n" + fileName);
-}
-
-bool MainTab::refused_after_info(JobOperation operation)
-{
-    if (!cartridge_unstable_)
+    const JobCheck check = controller_->check(request(operation, {}), last_info_ ? &*last_info_ : nullptr);
+    if (check.ready())
         return false;
-    info(operation == Dump ? tr("Info found the cartridge unstable: re-plug it and press Info again before "
-                                "dumping.")
-                           : tr("Info found the cartridge unstable: re-plug it and press Info again before "
-                                "reading or writing its save."));
+    for (const QString &line : check.lines)
+        info(line);
     append_separator();
     return true;
 }
 
+void MainTab::run_job(JobOperation operation, const QString &file)
+{
+    const JobCheck check =
+        controller_->prepare(request(operation, file), last_info_ ? &*last_info_ : nullptr);
+    for (const QString &line : check.lines)
+        info(line);
+    if (!check.ready()) {
+        if (!check.lines.isEmpty())
+            append_separator();
+        return;
+    }
+    setEnabledButtons(false);
+    // The bar keeps the last job's result until a new job starts.
+    setProgress(0, 1);
+    controller_->start(file);
+}
+
 void MainTab::push_read_rom()
 {
-    if (refused_after_info(Dump))
+    if (refused(Dump))
         return;
     const QString file =
         with_extension(ask_save_file_name(this, tr("Read ROM to..."),
                                           suggested_file_name(title_, settings_->parameters(), false),
                                           tr("FC/NES Rom (*.nes)")),
                        ".nes");
-    if (prepare_job(file, Dump))
-        start_job(Dump, tr("Reading data from ROM to file:"), file);
+    run_job(Dump, file);
 }
 
 void MainTab::push_read_ram()
 {
-    if (refused_after_info(ReadRam))
+    if (refused(ReadRam))
         return;
-    if (settings_->getRamSize() == 0) {
-        info(tr("Please set ram size."));
-        append_separator();
-        return;
-    }
     const QString file =
         with_extension(ask_save_file_name(this, tr("Read SRAM to..."),
                                           suggested_file_name(title_, settings_->parameters(), true),
                                           tr("FC/NES Save (*.sav)")),
                        ".sav");
-    if (prepare_job(file, ReadRam))
-        start_job(ReadRam, tr("Reading save to file:"), file);
+    run_job(ReadRam, file);
 }
 
 void MainTab::push_write_ram()
 {
-    if (refused_after_info(WriteRam))
+    if (refused(WriteRam))
         return;
-    if (settings_->getRamSize() == 0) {
-        info(tr("Please set ram size."));
-        append_separator();
-        return;
-    }
     const QString file =
         ask_open_file_name(this, tr("Get Save File."), QStringLiteral("."), tr("FC/NES Save Files (*.sav)"));
-    if (prepare_job(file, WriteRam))
-        start_job(WriteRam, tr("Writing save to cartridge from file:"), file);
+    run_job(WriteRam, file);
 }
 
 void MainTab::setProgress(int ile, int max)
@@ -246,6 +221,5 @@ void MainTab::push_write_flash()
         return;
     }
     settings_->selectMmcType(header.mapper);
-    if (prepare_job(file, Flash))
-        start_job(Flash, tr("Writing rom to cartridge from file:"), file);
+    run_job(Flash, file);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "job_record.h"
+#include "identification.h"
+#include "job_preparation.h"
 
 #include <QWidget>
-#include <memory>
+#include <optional>
 
 class Console;
-class FamicomThread;
+class JobController;
 class QProgressBar;
 class QPushButton;
 class Settings;
 class TitleFinder;
-struct Identification;
 struct TitleRecord;
 
 /// The "FC" page: parameter panel, operation buttons, log view, progress
@@ -21,12 +21,6 @@ class MainTab : public QWidget {
     Q_OBJECT
 public:
     explicit MainTab(QWidget *parent = nullptr);
-    /// Asks a running job to stop and waits for the worker to end.
-    ~MainTab() override;
-
-    /// Shared preparation of the four jobs: script, the sizes its header
-    /// lists, device and checksum. True when the job may start.
-    bool prepare_job(const QString &fileName, JobOperation operation);
 
     /// While a job runs, logs that Cancel must end it first and returns
     /// true: the window stays open. False when no job runs.
@@ -49,10 +43,13 @@ private:
     /// Loads an identified cartridge into the panel; anything else changes nothing.
     void load_identification(const Identification &id);
     void append_separator();
-    void start_job(int operation, const QString &startLine, const QString &fileName);
-    /// Logs why the last Info forbids the job, and returns true, for a
-    /// cartridge Info found unstable.
-    bool refused_after_info(JobOperation operation);
+    /// The job the panel describes, with its file (none when none was chosen).
+    JobRequest request(JobOperation operation, const QString &file) const;
+    /// Logs the refusals the controller gives before a file is chosen, and
+    /// returns true when there was one.
+    bool refused(JobOperation operation);
+    /// Prepares the job through the controller and starts it, or logs its refusal.
+    void run_job(JobOperation operation, const QString &file);
 
     Settings *settings_;
     TitleFinder *title_finder_;
@@ -64,9 +61,10 @@ private:
     QPushButton *read_ram_button_;
     QPushButton *flash_button_;
     QPushButton *write_ram_button_;
-    std::unique_ptr<FamicomThread> worker_;
-    /// The last Info read the cartridge twice and got two different answers;
-    /// the cartridge jobs are refused until an Info finds it stable.
-    bool cartridge_unstable_ = false;
+    JobController *controller_;
+    /// What the last Info found, for the controller's refusals. A slot Info
+    /// found blank is not kept: a cartridge may be inserted since, and the
+    /// job's preparation looks at the slot itself.
+    std::optional<Identification> last_info_;
     QString title_; ///< the identified or picked release, for the file names suggested
 };

@@ -8,7 +8,9 @@
 void MainTab::push_info()
 {
     const InfoIdentification run = identify_for_info(settings_->getCheckType() ? 1 : 0);
-    cartridge_unstable_ = run.id.outcome == IdentifyOutcome::Unstable;
+    last_info_.reset();
+    if (run.id.outcome != IdentifyOutcome::Blank)
+        last_info_ = run.id;
     for (const QString &line : run.lines)
         info(line);
     load_identification(run.id);

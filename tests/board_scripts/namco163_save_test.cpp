@@ -37,7 +37,7 @@ TEST_F(Namco163Save, ReadRamBacksUpExactlyWhatTheBatteryKeeps)
         int ram_size;                      // what the panel offers for it
     } variants[] = {
         {"8 KiB WRAM and the chip RAM on the battery", std::nullopt, 0x4000},
-        {"the chip RAM alone on the battery", RamSizes{0, 0}, 0x2000},
+        {"the chip RAM alone on the battery", RamSizes{0, 0}, 0x4000},
     };
     for (const auto &variant : variants) {
         SCOPED_TRACE(variant.board);

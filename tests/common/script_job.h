@@ -1,48 +1,39 @@
 #pragma once
 
-#include "command_set.h"
-#include "crc32.h"
-#include "famicom_thread.h"
-#include "transport.h"
+#include "job_fixture.h"
 
-#include <QObject>
+#include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
 
-/// FamicomThread with its body callable on the test's thread, so that its
-/// signals arrive directly.
-class RunnableJob : public FamicomThread {
-public:
-    using FamicomThread::run;
-};
-
-/// Runs one job of a mapper script as the main tab prepares it: the panel's
-/// sizes, mirroring 3 and the checksum of the 8 KiB the reader shows at
-/// $E000. Returns whether the job reported success, with its log lines.
+/// Runs one job of a mapper script (a file named after its mapper) through
+/// the job controller as the window does, with the panel's sizes and
+/// mirroring (3 unless given), on the reader the test installed. Returns whether the job
+/// reported success, with its log lines (a refusal's lines when it was refused).
 inline bool run_script_job_logged(const QString &script, int mapper, int operation, const QString &file,
-                                  int prg_size, int chr_size, int ram_size, QStringList &log)
+                                  int prg_size, int chr_size, int ram_size, QStringList &log,
+                                  int mirroring = 3)
 {
-    uint8_t last_bank[0x2000];
-    if (find_device() != 1 || init_device(0) == 0 ||
-        access_table.dev_cpu_read(0xE000, last_bank, sizeof last_bank) != sizeof last_bank) {
-        ADD_FAILURE() << "the virtual reader does not answer";
+    JobRequest request;
+    request.operation = JobOperation(operation);
+    request.file = file;
+    request.scripts_dir = QFileInfo(script).absolutePath();
+    request.parameters.mapper = mapper;
+    request.parameters.prg_size = prg_size;
+    request.parameters.chr_size = chr_size;
+    request.parameters.ram_size = ram_size;
+    request.parameters.mirroring = mirroring;
+    EXPECT_EQ(QFileInfo(script).fileName(), QStringLiteral("%1.nut").arg(mapper));
+
+    JobController controller;
+    const JobCheck check = controller.prepare(request, nullptr);
+    if (!check.ready()) {
+        log << check.lines;
         return false;
     }
-
-    RunnableJob job;
-    int result = -1;
-    QObject::connect(&job, &FamicomThread::log, [&log](const QString &line) { log << line; });
-    QObject::connect(&job, &FamicomThread::error, [&result](int err) { result = err; });
-    job.file_path = file;
-    job.script_path = script;
-    job.operation = operation;
-    job.mapper = mapper;
-    job.prg_size = prg_size;
-    job.chr_size = chr_size;
-    job.ram_size = ram_size;
-    job.mirroring = 3;
-    job.cart_crc = int(crc32(last_bank, sizeof last_bank));
-    job.run();
+    JobReports reports(controller);
+    const int result = reports.run(file);
+    log << reports.lines;
     return result == 1;
 }
 

@@ -14,7 +14,7 @@ QString hex_text(uint32_t value, int digits)
     return QString::number(value, 16).toUpper().rightJustified(digits, '0');
 }
 
-TEST_F(WorkerFaultTest, AReaderLostMidDumpFailsTheJobAndKeepsTheOldFile)
+TEST_F(JobFixture, AReaderLostMidDumpFailsTheJobAndKeepsTheOldFile)
 {
     const struct {
         const char *name;
@@ -39,7 +39,8 @@ TEST_F(WorkerFaultTest, AReaderLostMidDumpFailsTheJobAndKeepsTheOldFile)
         EXPECT_EQ(files(), QStringList{"game.nes"});
     }
     // The unplugged reader stays away for the next job.
-    EXPECT_EQ(run_job(), 0);
+    EXPECT_EQ(run_job(), -1);
+    EXPECT_EQ(refusal, JobPreparation::NoDevice);
     EXPECT_EQ(lines, QStringList{"Can not open ZA Dedava."});
 }
 

@@ -4,25 +4,28 @@
 #include "fault_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 namespace {
 
-/// Makes the job run `source` as its mapper script.
-void use_script(FamicomThread &job, const QString &file, const std::string &source)
+/// Makes the job run `source` as the script of its mapper, from a folder of its own.
+void use_script(JobRequest &request, const QString &folder, const std::string &source)
 {
-    write_bytes(file.toStdString(), {source.begin(), source.end()});
-    job.script_path = file;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString script = QDir(folder).filePath(QStringLiteral("%1.nut").arg(request.parameters.mapper));
+    write_bytes(script.toStdString(), {source.begin(), source.end()});
+    request.scripts_dir = folder;
 }
 
-TEST_F(WorkerFaultTest, AScriptThatRaisesAtTopLevelSavesNothing)
+TEST_F(JobFixture, AScriptThatRaisesAtTopLevelSavesNothing)
 {
     const TestImageLayout layout = nrom_layout();
     insert(make_test_image(layout));
     const std::vector<uint8_t> old_file(1000, 'o');
     write_bytes(file("game.nes"), old_file);
     prepare(Dump, layout, path("game.nes"));
-    use_script(job, path("broken.nut"),
+    use_script(request, path("scripts"),
                "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n"
                "throw \"this board is not supported\";\n");
 
@@ -31,10 +34,10 @@ TEST_F(WorkerFaultTest, AScriptThatRaisesAtTopLevelSavesNothing)
     EXPECT_EQ(lines.last(), "dump core script error\n");
     EXPECT_FALSE(lines.contains("Start dump PRG..."));
     EXPECT_EQ(read_bytes(file("game.nes")), old_file);
-    EXPECT_EQ(files(), (QStringList{"broken.nut", "game.nes"}));
+    EXPECT_EQ(files(), (QStringList{"game.nes", "scripts"}));
 }
 
-TEST_F(WorkerFaultTest, ScriptsThatOnceCrashedTheCompilerFailToLoad)
+TEST_F(JobFixture, ScriptsThatOnceCrashedTheCompilerFailToLoad)
 {
     const struct {
         const char *name;
@@ -55,7 +58,7 @@ TEST_F(WorkerFaultTest, ScriptsThatOnceCrashedTheCompilerFailToLoad)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         prepare(Dump, layout, path("game.nes"));
-        use_script(job, path("broken.nut"), c.source);
+        use_script(request, path("scripts"), c.source);
         EXPECT_EQ(run_job(), 0);
         EXPECT_FALSE(lines.filter(c.error).isEmpty()) << lines.join('\n').toStdString();
         EXPECT_EQ(lines.last(), "dump core script error\n");
@@ -63,16 +66,16 @@ TEST_F(WorkerFaultTest, ScriptsThatOnceCrashedTheCompilerFailToLoad)
     }
 }
 
-TEST_F(WorkerFaultTest, AScriptThatPrintsMegabytesStillDumps)
+TEST_F(JobFixture, AScriptThatPrintsMegabytesStillDumps)
 {
     // The window takes the flood the way it takes its own worker's lines.
     MainTab window;
-    QObject::connect(&job, &FamicomThread::log, &window, &MainTab::info);
+    QObject::connect(&controller, &JobController::log, &window, &MainTab::info);
     const TestImageLayout layout = nrom_layout();
     const std::vector<uint8_t> image = make_test_image(layout);
     insert(image);
     prepare(Dump, layout, path("game.nes"));
-    use_script(job, path("chatty.nut"),
+    use_script(request, path("scripts"),
                "local text = \"0123456789abcdef\";\n"
                "for (local i = 0; i < 18; ++i) text += text; // 4 MiB\n"
                "print(text);\n"

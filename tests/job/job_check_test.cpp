@@ -28,7 +28,7 @@ TestImageLayout layout_of(int mapper, uint32_t prg_size, uint32_t chr_size)
     return layout;
 }
 
-TEST_F(JobTest, DumpIsCheckedAgainstTheKnownGoodDumps)
+TEST_F(JobFixture, DumpIsCheckedAgainstTheKnownGoodDumps)
 {
     const TestImageLayout nrom = layout_of(0, 0x8000, 0x2000);
     std::vector<uint8_t> prg_only = make_test_image(nrom);
@@ -62,7 +62,7 @@ TEST_F(JobTest, DumpIsCheckedAgainstTheKnownGoodDumps)
     }
 }
 
-TEST_F(JobTest, AnAreaReadLargerThanTheCartridgeIsSaid)
+TEST_F(JobFixture, AnAreaReadLargerThanTheCartridgeIsSaid)
 {
     std::vector<uint8_t> image = make_test_image(layout_of(2, 0x20000, 0));
     forge_area(image, 0, 0x20000, kMakaimuraPrg);

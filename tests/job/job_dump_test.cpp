@@ -30,7 +30,7 @@ QString crc_line(const char *area, const uint8_t *data, uint32_t size)
     return QString(area) + " CRC: 0x" + QString::number(crc32(data, size), 16);
 }
 
-TEST_F(JobTest, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
+TEST_F(JobFixture, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
 {
     const Board boards[] = {
         {"NROM 16 KiB + 8 KiB", image_layout(0, 0x4000, 0x2000)},
@@ -62,7 +62,7 @@ TEST_F(JobTest, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
     }
 }
 
-TEST_F(JobTest, EveryAreaIsReadTwiceUnlessASingleReadIsAsked)
+TEST_F(JobFixture, EveryAreaIsReadTwiceUnlessASingleReadIsAsked)
 {
     const TestImageLayout layout = image_layout(0, 0x8000, 0x2000);
     const std::vector<uint8_t> image = make_test_image(layout);
@@ -70,7 +70,7 @@ TEST_F(JobTest, EveryAreaIsReadTwiceUnlessASingleReadIsAsked)
     for (const bool single : {false, true}) {
         SCOPED_TRACE(single ? "single read" : "two reads");
         prepare(Dump, layout, path("dump.nes"));
-        job.single_read = single;
+        request.single_read = single;
         ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
         const QStringList second_read{"Read PRG again...", "Read CHR again...", "The two reads agree."};
         EXPECT_EQ(lines.mid(4, single ? 0 : 3), single ? QStringList() : second_read);
@@ -79,10 +79,10 @@ TEST_F(JobTest, EveryAreaIsReadTwiceUnlessASingleReadIsAsked)
         const int total = int(image.size()) * (single ? 1 : 2);
         EXPECT_EQ(progress[progress.size() - 2], std::make_pair(total, total));
     }
-    job.single_read = false;
+    request.single_read = false;
 }
 
-TEST_F(JobTest, AReadThroughAnUnstableReaderSavesNothing)
+TEST_F(JobFixture, AReadThroughAnUnstableReaderSavesNothing)
 {
     TestImageLayout layout = image_layout(0, 0x8000, 0x2000);
     layout.battery = true;
@@ -115,7 +115,7 @@ TEST_F(JobTest, AReadThroughAnUnstableReaderSavesNothing)
     }
 }
 
-TEST_F(JobTest, AnAreaWithoutBytesHasTheChecksumZero)
+TEST_F(JobFixture, AnAreaWithoutBytesHasTheChecksumZero)
 {
     const TestImageLayout layout = image_layout(0, 0x8000, 0);
     insert(make_test_image(layout));
@@ -153,7 +153,7 @@ private:
     int good_reads_;
 };
 
-TEST_F(JobTest, AReadThatComesUpShortSavesNothing)
+TEST_F(JobFixture, AReadThatComesUpShortSavesNothing)
 {
     const struct {
         const char *name;
@@ -162,11 +162,12 @@ TEST_F(JobTest, AReadThatComesUpShortSavesNothing)
         int good_reads;
         const char *line;
     } cases[] = {
-        // Two reads of the nametables (the mirroring search), then three PRG blocks.
-        {"dump", Dump, "game.nes", 5,
+        // The preparation's checksum read, two reads of the nametables (the
+        // mirroring search), then three PRG blocks.
+        {"dump", Dump, "game.nes", 6,
          "Cartridge read came up short, nothing was saved. PRG bytes read: 12288/32768, CHR bytes read: "
          "0/8192"},
-        {"save RAM", ReadRam, "game.sav", 1,
+        {"save RAM", ReadRam, "game.sav", 2,
          "Cartridge read came up short, nothing was saved. Save RAM bytes read: 4096/8192"},
     };
     const TestImageLayout layout = image_layout(0, 0x8000, 0x2000, true);
@@ -216,7 +217,7 @@ private:
 };
 
 // A file smaller than the write buffer fails only when it is flushed.
-TEST_F(JobTest, ASaveThatFailsLeavesTheOldFileAsItWas)
+TEST_F(JobFixture, ASaveThatFailsLeavesTheOldFileAsItWas)
 {
     TestImageLayout layout = image_layout(0, 0x8000, 0x2000);
     layout.battery = true;
@@ -246,7 +247,7 @@ TEST_F(JobTest, ASaveThatFailsLeavesTheOldFileAsItWas)
     }
 }
 
-TEST_F(JobTest, WithoutADeviceEveryOperationFailsAndTouchesNoFile)
+TEST_F(JobFixture, WithoutADeviceEveryOperationFailsAndTouchesNoFile)
 {
     NoDrives none;
     use_backend(none);
@@ -259,23 +260,25 @@ TEST_F(JobTest, WithoutADeviceEveryOperationFailsAndTouchesNoFile)
         const bool writes_file = operation == Dump || operation == ReadRam;
         const QString file = writes_file ? path("new.out") : existing;
         prepare(operation, layout, file);
-        EXPECT_EQ(run_job(), 0);
+        EXPECT_EQ(run_job(), -1);
+        EXPECT_EQ(refusal, JobPreparation::NoDevice);
         EXPECT_EQ(lines, QStringList{"Can not open ZA Dedava."});
         EXPECT_FALSE(writes_file && QFile::exists(file));
     }
     EXPECT_EQ(read_file(existing), before);
 }
 
-TEST_F(JobTest, AnUnknownOperationIsRefusedOnceTheDeviceIsReady)
+TEST_F(JobFixture, AnUnknownOperationIsRefusedOnceTheDeviceIsReady)
 {
     const TestImageLayout layout = image_layout(0, 0x8000, 0x2000);
     insert(make_test_image(layout));
     prepare(4, layout, path("x"));
+    request.parameters.ram_size = 0x2000; // a size the script lists
     EXPECT_EQ(run_job(), 0);
     EXPECT_EQ(lines, QStringList{"Unknow operate."});
 }
 
-TEST_F(JobTest, ASecondJobOnTheSameObjectStartsAfresh)
+TEST_F(JobFixture, ASecondJobOnTheSameObjectStartsAfresh)
 {
     const TestImageLayout layout = image_layout(0, 0x4000, 0x2000, true);
     const std::vector<uint8_t> image = make_test_image(layout);
@@ -283,14 +286,14 @@ TEST_F(JobTest, ASecondJobOnTheSameObjectStartsAfresh)
 
     prepare(ReadRam, layout, path("game.sav"));
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(job.prg_cursor, 0x2000);
-    job.canceled(); // a cancel between jobs does not reach the next one
+    EXPECT_EQ(controller.record().prg_cursor, 0x2000);
+    controller.cancel(); // a cancel between jobs does not reach the next one
 
     prepare(Dump, layout, path("game.nes"));
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(job.prg_cursor, 16 + 0x4000);
-    EXPECT_EQ(job.chr_cursor, 16 + 0x6000);
-    EXPECT_EQ(job.cancel_flag, 0);
+    EXPECT_EQ(controller.record().prg_cursor, 16 + 0x4000);
+    EXPECT_EQ(controller.record().chr_cursor, 16 + 0x6000);
+    EXPECT_EQ(controller.record().cancel_flag, 0);
     EXPECT_EQ(read_file(path("game.nes")), image);
     EXPECT_EQ(read_file(path("game.sav")).size(), 0x2000u);
 }

@@ -1,25 +1,13 @@
 // Flash jobs end to end on a virtual flash cartridge.
+#include "command_set.h"
 #include "job_fixture.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <array>
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <tuple>
 
 namespace {
 
-CartridgeOptions flash_chips(uint32_t erase_ms)
-{
-    CartridgeOptions options;
-    options.flash = true;
-    options.erase_ms = erase_ms;
-    return options;
-}
-
-TEST_F(JobTest, FlashedImageDumpsBackByteForByte)
+TEST_F(JobFixture, FlashedImageDumpsBackByteForByte)
 {
     const struct {
         const char *name;
@@ -44,11 +32,9 @@ TEST_F(JobTest, FlashedImageDumpsBackByteForByte)
         write_file(path("new.nes"), image);
 
         prepare(Flash, new_contents, path("new.nes"));
-        job.prg_size = 0; // taken from the image header
-        job.chr_size = 0;
         ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-        EXPECT_EQ(job.prg_size, int(board.prg_size));
-        EXPECT_EQ(job.chr_size, int(board.chr_size));
+        EXPECT_EQ(controller.record().prg_size, int(board.prg_size));
+        EXPECT_EQ(controller.record().chr_size, int(board.chr_size));
         EXPECT_TRUE(lines.contains("Erase PRG finish."));
         EXPECT_EQ(lines.contains("Erase CHR finish."), board.chr_size != 0);
         const QStringList verify = board.chr_size != 0
@@ -67,7 +53,7 @@ QString hex_text(uint32_t value, int digits)
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-TEST_F(JobTest, TheVerifyCatchesBytesTheCartridgeDidNotKeep)
+TEST_F(JobFixture, TheVerifyCatchesBytesTheCartridgeDidNotKeep)
 {
     TestImageLayout layout;
     TestImageLayout new_contents = layout;
@@ -95,7 +81,7 @@ TEST_F(JobTest, TheVerifyCatchesBytesTheCartridgeDidNotKeep)
         SCOPED_TRACE(c.name);
         insert(make_test_image(layout), flash_chips(100));
         const auto [offset, mask, wrote] = stuck_bit(c.chr ? chr_start : kInesHeaderSize, c.from);
-        (c.chr ? reader->cartridge().chr() : reader->cartridge().prg()).stick_bits(offset, mask);
+        (c.chr ? device->cartridge()->chr() : device->cartridge()->prg()).stick_bits(offset, mask);
 
         prepare(Flash, new_contents, path("new.nes"));
         EXPECT_EQ(run_job(), 0);
@@ -118,7 +104,7 @@ TEST_F(JobTest, TheVerifyCatchesBytesTheCartridgeDidNotKeep)
     EXPECT_FALSE(line_starting(prefix).isEmpty()) << lines.join('\n').toStdString();
 }
 
-TEST_F(JobTest, AWriteTheReaderRefusesMidFlashFailsTheJob)
+TEST_F(JobFixture, AWriteTheReaderRefusesMidFlashFailsTheJob)
 {
     TestImageLayout layout;
     TestImageLayout new_contents = layout;
@@ -138,7 +124,7 @@ TEST_F(JobTest, AWriteTheReaderRefusesMidFlashFailsTheJob)
     EXPECT_FALSE(lines.contains("Verify PRG..."));
 }
 
-TEST_F(JobTest, AFailedKeyRequestStopsTheFlashBeforeTheErase)
+TEST_F(JobFixture, AFailedKeyRequestStopsTheFlashBeforeTheErase)
 {
     TestImageLayout layout;
     const std::vector<uint8_t> cartridge = make_test_image(layout);
@@ -152,12 +138,12 @@ TEST_F(JobTest, AFailedKeyRequestStopsTheFlashBeforeTheErase)
     prepare(Flash, new_contents, path("new.nes"));
     EXPECT_EQ(run_job(), 0);
     EXPECT_EQ(lines, QStringList{"The reader did not give its key, nothing was erased or flashed."});
-    EXPECT_EQ(reader->device().executed_commands(), 1u) << "only the initialisation ran";
-    EXPECT_EQ(std::vector<uint8_t>(reader->cartridge().prg().data()),
+    EXPECT_EQ(device->executed_commands(), 2u) << "only the preparation's and the job's initialisation ran";
+    EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
               std::vector<uint8_t>(cartridge.begin() + 16, cartridge.begin() + 16 + 0x8000));
 }
 
-TEST_F(JobTest, AnImageShorterThanItsHeaderIsRefusedBeforeAnyFlashCommand)
+TEST_F(JobFixture, AnImageShorterThanItsHeaderIsRefusedBeforeAnyFlashCommand)
 {
     TestImageLayout layout;
     const std::vector<uint8_t> cartridge = make_test_image(layout);
@@ -182,17 +168,18 @@ TEST_F(JobTest, AnImageShorterThanItsHeaderIsRefusedBeforeAnyFlashCommand)
         SCOPED_TRACE(c.name);
         write_file(path("cut.nes"), {image.begin(), image.begin() + long(c.length)});
         prepare(Flash, layout, path("cut.nes"));
-        const uint64_t commands = reader->device().executed_commands();
+        access_table = AccessTable{}; // each try initialises the reader as a fresh program does
+        const uint64_t commands = device->executed_commands();
         EXPECT_EQ(run_job(), 0);
         EXPECT_EQ(lines, QStringList{c.line});
-        EXPECT_EQ(reader->device().executed_commands(), commands + 1)
-            << "only the initialisation reached the device";
+        EXPECT_EQ(device->executed_commands(), commands + 2)
+            << "only the preparation's and the job's initialisation reached the device";
     }
-    EXPECT_EQ(std::vector<uint8_t>(reader->cartridge().prg().data()),
+    EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
               std::vector<uint8_t>(cartridge.begin() + 16, cartridge.begin() + 16 + 0x8000));
 }
 
-TEST_F(JobTest, AMissingImageFailsToLoad)
+TEST_F(JobFixture, AMissingImageFailsToLoad)
 {
     TestImageLayout layout;
     insert(make_test_image(layout), flash_chips(200));
@@ -201,43 +188,25 @@ TEST_F(JobTest, AMissingImageFailsToLoad)
     EXPECT_EQ(lines, QStringList{"Load file failed."});
 }
 
-TEST_F(JobTest, CancelEndsTheEraseWaitAndTheJob)
+TEST_F(JobFixture, CancelEndsTheEraseWaitAndTheJob)
 {
     TestImageLayout layout;
     insert(make_test_image(layout), flash_chips(3600 * 1000));
     write_file(path("new.nes"), make_test_image(layout));
     prepare(Flash, layout, path("new.nes"));
 
-    QMutex mutex;
-    QStringList seen;
-    std::atomic<bool> erasing{false};
-    std::atomic<int> result{-1};
-    QObject::connect(
-        &job, &FamicomThread::log, &job,
-        [&](const QString &line) {
-            QMutexLocker lock(&mutex);
-            seen << line;
-            erasing = erasing || line == "Start erase PRG...";
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &job, &FamicomThread::error, &job, [&](int err) { result = err; }, Qt::DirectConnection);
+    QObject::connect(&controller, &JobController::phase, [this](JobPhase phase) {
+        if (phase == JobPhase::Erasing)
+            controller.cancel();
+    });
 
-    job.start();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!erasing && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(erasing) << "the erase did not start";
-    job.canceled();
-    ASSERT_TRUE(job.wait(20000)) << "the job did not end after Cancel";
-
-    EXPECT_EQ(result, 0);
-    QMutexLocker lock(&mutex);
-    EXPECT_FALSE(seen.contains("Erase PRG finish."));
-    EXPECT_FALSE(seen.contains("Start flash PRG..."));
+    EXPECT_EQ(run_job(), 0);
+    EXPECT_TRUE(lines.contains("Start erase PRG..."));
+    EXPECT_FALSE(lines.contains("Erase PRG finish."));
+    EXPECT_FALSE(lines.contains("Start flash PRG..."));
 }
 
-TEST_F(JobTest, AnImageLargerThanThePanelAllowsIsRefusedBeforeAnyFlashCommand)
+TEST_F(JobFixture, AnImageLargerThanThePanelAllowsIsRefusedBeforeAnyFlashCommand)
 {
     TestImageLayout layout;
     const std::vector<uint8_t> cartridge = make_test_image(layout);
@@ -263,17 +232,18 @@ TEST_F(JobTest, AnImageLargerThanThePanelAllowsIsRefusedBeforeAnyFlashCommand)
         SCOPED_TRACE(c.name);
         write_file(path("large.nes"), c.file);
         prepare(Flash, layout, path("large.nes"));
-        const uint64_t commands = reader->device().executed_commands();
+        access_table = AccessTable{}; // each try initialises the reader as a fresh program does
+        const uint64_t commands = device->executed_commands();
         EXPECT_EQ(run_job(), 0);
         EXPECT_EQ(lines, QStringList{c.line});
-        EXPECT_EQ(reader->device().executed_commands(), commands + 1)
-            << "only the initialisation reached the device";
+        EXPECT_EQ(device->executed_commands(), commands + 2)
+            << "only the preparation's and the job's initialisation reached the device";
     }
-    EXPECT_EQ(std::vector<uint8_t>(reader->cartridge().prg().data()),
+    EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
               std::vector<uint8_t>(cartridge.begin() + 16, cartridge.begin() + 16 + 0x8000));
 }
 
-TEST_F(JobTest, ATrainerIsNeverFlashed)
+TEST_F(JobFixture, ATrainerIsNeverFlashed)
 {
     TestImageLayout layout;
     insert(make_test_image(layout), flash_chips(200));
@@ -288,9 +258,9 @@ TEST_F(JobTest, ATrainerIsNeverFlashed)
 
     prepare(Flash, new_contents, path("trainer.nes"));
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(std::vector<uint8_t>(reader->cartridge().prg().data()),
+    EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
               std::vector<uint8_t>(image.begin() + 16, image.begin() + 16 + 0x8000));
-    EXPECT_EQ(std::vector<uint8_t>(reader->cartridge().chr().data()),
+    EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->chr().data()),
               std::vector<uint8_t>(image.begin() + 16 + 0x8000, image.end()));
 
     // The trainer's bytes count: one byte short of them is refused.
@@ -302,13 +272,13 @@ TEST_F(JobTest, ATrainerIsNeverFlashed)
                                  "file/needed: 41487/41488"});
 }
 
-TEST_F(JobTest, AnEraseThatNeverEndsFailsAtTheBound)
+TEST_F(JobFixture, AnEraseThatNeverEndsFailsAtTheBound)
 {
     TestImageLayout layout;
     insert(make_test_image(layout), flash_chips(3600 * 1000));
     write_file(path("new.nes"), make_test_image(layout));
     prepare(Flash, layout, path("new.nes"));
-    job.erase_wait_limit_ms = 1500;
+    request.erase_wait_limit_ms = 1500;
 
     EXPECT_EQ(run_job(), 0);
     EXPECT_EQ(lines, (QStringList{

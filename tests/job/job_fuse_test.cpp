@@ -52,7 +52,7 @@ private:
     QByteArray path_;
 };
 
-TEST_F(JobTest, DumpThroughAFuseMountOfTheVirtualReader)
+TEST_F(JobFixture, DumpThroughAFuseMountOfTheVirtualReader)
 {
     const std::string why = fuse_unavailable();
     if (!why.empty())
@@ -80,7 +80,7 @@ TEST_F(JobTest, DumpThroughAFuseMountOfTheVirtualReader)
 
 /// Virtual readers mounted with FUSE side by side in a folder of their own,
 /// seen through the native drive backend as the mount table shows them.
-class ReadersTest : public JobTest {
+class ReadersTest : public JobFixture {
 protected:
     void SetUp() override
     {
@@ -90,6 +90,7 @@ protected:
         // Named to sort before other tests' mounts, so that a search for any
         // reader meets these first.
         ASSERT_TRUE(readers_dir_.isValid());
+        use_backend(native_drive_backend());
         // Forgets the reader an earlier test found.
         use_reader_at(QString());
     }
@@ -160,13 +161,11 @@ TEST_F(ReadersTest, AVolumeMountedDuringAJobGetsNotAByte)
     const std::vector<uint8_t> image = make_test_image(layout);
     write_file(path("new.nes"), image);
     std::unique_ptr<MountedVdev> intruder;
-    QObject::connect(&job, &FamicomThread::log, [&](const QString &line) {
+    QObject::connect(&controller, &JobController::log, [&](const QString &line) {
         if (line == "Start erase PRG..." && !intruder)
             intruder = mount("a", old_contents, {"--flash"});
     });
     prepare(Flash, layout, path("new.nes"));
-    job.prg_size = 0; // taken from the image header
-    job.chr_size = 0;
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
     ASSERT_TRUE(intruder);
     if (HasFatalFailure() || IsSkipped())

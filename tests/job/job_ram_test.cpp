@@ -13,7 +13,7 @@ std::vector<uint8_t> pattern(size_t size)
     return bytes;
 }
 
-TEST_F(JobTest, SaveFileGoesIntoTheCartridgeAndComesBack)
+TEST_F(JobFixture, SaveFileGoesIntoTheCartridgeAndComesBack)
 {
     TestImageLayout layout;
     layout.battery = true;

@@ -84,27 +84,13 @@ TEST(Mirroring, AMapperThatSwitchesMirroringKeepsItsRule)
     EXPECT_TRUE(mmc1.log.filter("Mirroring found").isEmpty());
 }
 
-/// A dump job of the script with the panel's mirroring, as the main tab runs it.
+/// A dump job of the NROM script with the panel's mirroring, as the main tab runs it.
 Dumped dump_with(const QString &script, int mirroring, const QTemporaryDir &dir)
 {
-    if (find_device() != 1 || init_device(0) == 0) {
-        ADD_FAILURE() << "the virtual reader does not answer";
-        return {};
-    }
-    RunnableJob job;
     Dumped dumped;
-    int result = -1;
-    QObject::connect(&job, &FamicomThread::log, [&dumped](const QString &line) { dumped.log << line; });
-    QObject::connect(&job, &FamicomThread::error, [&result](int err) { result = err; });
-    job.file_path = dir.filePath("dump.nes");
-    job.script_path = script;
-    job.operation = Dump;
-    job.prg_size = 0x8000;
-    job.chr_size = 0x2000;
-    job.mirroring = mirroring;
-    job.run();
-    dumped.done = result == 1;
-    const std::vector<uint8_t> image = read_bytes(job.file_path.toStdString());
+    const QString file = dir.filePath("dump.nes");
+    dumped.done = run_script_job_logged(script, 0, Dump, file, 0x8000, 0x2000, 0, dumped.log, mirroring);
+    const std::vector<uint8_t> image = read_bytes(file.toStdString());
     dumped.flags6 = image.size() > 6 ? image[6] : 0xFF;
     return dumped;
 }
@@ -114,7 +100,7 @@ TEST(Mirroring, WhatAScriptReportsAndWhatThePanelSays)
     QTemporaryDir dir;
     ReaderOnDrive reader(make_test_image({}), {}); // NROM, vertical
     const auto script = [&dir](const std::string &source) {
-        const QString path = dir.filePath("probe.nut");
+        const QString path = dir.filePath("0.nut"); // the script of the cartridge's mapper
         write_bytes(path.toStdString(), std::vector<uint8_t>(source.begin(), source.end()));
         return path;
     };

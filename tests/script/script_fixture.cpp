@@ -2,12 +2,7 @@
 
 #include <QFile>
 
-ScriptFixture::ScriptFixture()
-{
-    QObject::connect(&job, &FamicomThread::log, [this](const QString &line) { lines << line; });
-    QObject::connect(&job, &FamicomThread::set_progress,
-                     [this](int done, int total) { progress.emplace_back(done, total); });
-}
+ScriptFixture::ScriptFixture() = default;
 
 void ScriptFixture::prepare(int operation, int prg_size, int chr_size, int ram_size)
 {

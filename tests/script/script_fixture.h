@@ -1,6 +1,6 @@
 #pragma once
 
-#include "famicom_thread.h"
+#include "collecting_record.h"
 #include "qstring_print.h"
 
 #include <QStringList>
@@ -21,8 +21,8 @@ protected:
     /// Writes the script to a file of the test's own and makes it the job's script.
     void use_script(const std::string &source);
 
-    FamicomThread job;
+    CollectingRecord job;
     QTemporaryDir dir;
-    QStringList lines;
-    std::vector<std::pair<int, int>> progress;
+    QStringList &lines = job.lines;
+    std::vector<std::pair<int, int>> &progress = job.progress;
 };

@@ -16,10 +16,22 @@ constexpr int kEraseWaitLimitMs = 300 * 1000;
 /// What a job does; the codes travel as an int in JobRecord::operation.
 enum JobOperation : int { Dump = 0, Flash = 1, ReadRam = 2, WriteRam = 3 };
 
+/// What a running job is doing, as the front ends show it.
+enum class JobPhase {
+    Preparing,    ///< opening the reader and loading the file
+    Reading,      ///< the dump or save entries read the cartridge
+    ReadingAgain, ///< the second read that checks the first
+    Erasing,      ///< a flash erase and its wait; a cancel ends the wait
+    Programming,  ///< the flash or save entries write the cartridge
+    Verifying,    ///< what was written is read back
+    Saving        ///< the file is written
+};
+
 /// One cartridge job: what the front end asked for, the buffer and cursors
 /// the script host moves, and the two reports it sends while it runs. The
 /// host reaches the job through the one pointer its machine holds, so the
-/// reports travel with the record; FamicomThread turns them into its signals.
+/// reports travel with the record; the worker that owns it turns them into
+/// its signals.
 class JobRecord {
 public:
     /// 1 once a cancel was asked for; cleared when a job starts. Read by the
@@ -55,6 +67,8 @@ public:
     virtual void report_log(const QString &text) = 0;
     /// Bytes moved so far of the job's expected total.
     virtual void report_progress(int done, int total) = 0;
+    /// The job enters another phase.
+    virtual void report_phase(JobPhase phase) = 0;
 
     /// report_log with a narrow text decoded as UTF-8; null gives an empty line.
     void log_utf8(const char *text);

@@ -1,0 +1,76 @@
+#include "job_controller.h"
+
+#include "identification.h"
+#include "job_report.h"
+
+JobController::JobController(QObject *parent) : QObject(parent)
+{
+    connect(&worker_, &FamicomThread::log, this, &JobController::log);
+    connect(&worker_, &FamicomThread::set_progress, this, &JobController::progress);
+    connect(&worker_, &FamicomThread::phase, this, &JobController::phase);
+    connect(&worker_, &FamicomThread::error, this, &JobController::finished);
+}
+
+// Destroying a running QThread aborts the program, so a job still running is
+// asked to stop (which ends an erase wait) and waited for.
+JobController::~JobController()
+{
+    worker_.canceled();
+    worker_.wait();
+}
+
+JobCheck JobController::check(const JobRequest &request, const Identification *last_info) const
+{
+    const JobOperation operation = request.operation.value_or(Dump);
+    const bool reads_into_file = operation == Dump || operation == ReadRam;
+    JobCheck result;
+    if (last_info && operation != Flash && last_info->outcome == IdentifyOutcome::Unstable)
+        result.outcome = JobPreparation::Unstable;
+    // The identification already said the slot reads blank.
+    else if (last_info && reads_into_file && last_info->outcome == IdentifyOutcome::Blank)
+        result.outcome = JobPreparation::Blank;
+    else if ((operation == ReadRam || operation == WriteRam) && request.parameters.ram_size == 0)
+        result.outcome = JobPreparation::NoRamSize;
+    else
+        return result;
+    if (result.outcome != JobPreparation::Blank)
+        result.lines = preparation_report(result.outcome, request);
+    return result;
+}
+
+JobCheck JobController::prepare(const JobRequest &request, const Identification *last_info)
+{
+    JobCheck result = check(request, last_info);
+    if (!result.ready())
+        return result;
+    result.outcome = prepare_job_record(worker_.record(), request);
+    result.lines = preparation_report(result.outcome, request);
+    if (result.ready())
+        operation_ = request.operation.value_or(Dump);
+    return result;
+}
+
+void JobController::start(const QString &shown_file)
+{
+    worker_.record().operation = operation_;
+    // The last job sends its result just before its thread ends; a start in
+    // that gap would be ignored by QThread, so let it end first.
+    worker_.wait();
+    emit log(job_start_line(operation_) + "\n" + shown_file);
+    worker_.start(QThread::NormalPriority);
+}
+
+void JobController::cancel()
+{
+    worker_.canceled();
+}
+
+bool JobController::running() const
+{
+    return worker_.isRunning();
+}
+
+void JobController::wait()
+{
+    worker_.wait();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "famicom_thread.h"
+#include "job_preparation.h"
+
+#include <QObject>
+#include <QStringList>
+
+struct Identification;
+
+/// A refusal, or Ready, with the lines both front ends show for it.
+struct JobCheck {
+    JobPreparation outcome = JobPreparation::Ready;
+    QStringList lines;
+    bool ready() const { return outcome == JobPreparation::Ready; }
+};
+
+/// The one way a front end runs a cartridge job: prepare() decides whether
+/// the job may start and fills the worker's record, start() runs it, and the
+/// signals report it. Every refusal and the job's start line are decided
+/// here, once for both front ends. Lives on the thread that calls it (the
+/// window's, or the command line's main thread), which runs an event loop
+/// while a job runs.
+class JobController : public QObject {
+    Q_OBJECT
+public:
+    explicit JobController(QObject *parent = nullptr);
+    /// Asks a running job to stop and waits for it.
+    ~JobController() override;
+
+    /// The refusals that need neither a file nor the reader, so a front end
+    /// can give them before it asks for a file: an unstable or blank last
+    /// identification, a save job without a RAM size. last_info is the
+    /// identification the user last saw, or null.
+    JobCheck check(const JobRequest &request, const Identification *last_info) const;
+
+    /// check(), then the preparation both front ends share (script, file,
+    /// listed sizes, the reader found and initialised, a blank slot); on
+    /// Ready the worker's record holds the job. Not while a job runs.
+    JobCheck prepare(const JobRequest &request, const Identification *last_info);
+
+    /// Runs the prepared job on the worker thread. Logs the job's start line
+    /// first, naming shown_file (the file as the user gave it).
+    void start(const QString &shown_file);
+
+    /// Asks the running job to stop at its next cancellation point.
+    void cancel();
+    bool running() const;
+    /// Waits for the worker's thread to end.
+    void wait();
+
+    /// The record of the prepared or last job.
+    const JobRecord &record() const { return worker_.record(); }
+
+signals:
+    void log(const QString &text);
+    void progress(int done, int total);
+    void phase(JobPhase phase);
+    /// The job ended: 1 succeeded, 0 failed. The last report of a job.
+    void finished(int result);
+
+private:
+    FamicomThread worker_;
+    JobOperation operation_ = Dump;
+};
