@@ -3,8 +3,8 @@
 # the stable release, which carries the fixes for CVE-2021-41556 and
 # CVE-2022-30292, is fetched through apt, checked, patched with Debian's
 # patches and then ours (squirrel-patches/: compile errors that crashed the
-# compiler, so no system package has them), built and installed into a cache
-# prefix outside the repository, with its patched sources under src/ for
+# compiler, so no system package has them), built with Debian's hardening
+# flags and installed into a cache prefix outside the repository, with its patched sources under src/ for
 # builds with sanitizers.
 # `build-squirrel.sh --prefix` prints the prefix.
 set -euo pipefail
@@ -20,10 +20,19 @@ if [ "${1:-}" = "--prefix" ]; then
     echo "$prefix"
     exit 0
 fi
-# A build made before the current patches is made again.
-patches_id="$(cat "$here"/squirrel-patches/*.patch | sha256sum | cut -d' ' -f1)"
+# Debian's hardening flags, as the program's release build takes them
+# (cmake/DebianBuildFlags.cmake); the build type keeps -O and -g.
+hardening() {
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1" |
+        tr ' ' '\n' | grep -Ev '^(-O|-g|-ffile-prefix-map=|$)' | tr '\n' ' '
+}
+cflags="$(hardening CPPFLAGS)$(hardening CFLAGS)"
+cxxflags="$(hardening CPPFLAGS)$(hardening CXXFLAGS)"
+
+# A build made before the current patches or flags is made again.
+build_id="$({ cat "$here"/squirrel-patches/*.patch; echo "$cflags|$cxxflags"; } | sha256sum | cut -d' ' -f1)"
 if [ -f "$prefix/lib/libsquirrel.a" ] && [ -f "$prefix/lib/libsqstdlib.a" ] && [ -f "$prefix/include/squirrel.h" ] &&
-    [ "$(cat "$prefix/patches.sha256" 2>/dev/null)" = "$patches_id" ]; then
+    [ "$(cat "$prefix/build.sha256" 2>/dev/null)" = "$build_id" ]; then
     exit 0
 fi
 
@@ -51,7 +60,7 @@ for p in "$here"/squirrel-patches/*.patch; do
     patch -d "$work/tree" -p1 --forward --quiet < "$p"
 done
 
-cmake -S "$work/tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
+CFLAGS="$cflags" CXXFLAGS="$cxxflags" cmake -S "$work/tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DDISABLE_DYNAMIC=ON \
     -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/cmake.log" 2>&1 || { cat "$work/cmake.log" >&2; exit 1; }
 cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
@@ -64,7 +73,7 @@ cp "$work/tree/include/"*.h "$prefix.tmp/include/"
 mkdir -p "$prefix.tmp/src"
 cp -r "$work/tree/CMakeLists.txt" "$work/tree/include" "$work/tree/squirrel" "$work/tree/sqstdlib" "$work/tree/sq" \
     "$prefix.tmp/src/"
-echo "$patches_id" > "$prefix.tmp/patches.sha256"
+echo "$build_id" > "$prefix.tmp/build.sha256"
 ls "$prefix.tmp/lib"
 rm -rf "$prefix"
 mv "$prefix.tmp" "$prefix"
