@@ -3,6 +3,7 @@
 // address then shows, so a wrong mask, a wrong power-on bank or a register
 // decoded at the wrong address shows up as a row that fails.
 #include "board_rows.h"
+#include "cartridge_buses.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -261,6 +262,29 @@ TEST(BoardsA, SmallRamsReachOnlyTheirOwnBytesOfTheChip)
     EXPECT_EQ(board_after(kChipSize, 82, 0, {})->prg_ram_reach(), 0x1400u);
     EXPECT_EQ(board_after(kChipSize, 82, 0, {}, 0x400)->prg_ram_reach(), 0x400u);
     EXPECT_EQ(board_after(kChipSize, 21, 0, {})->prg_ram_reach(), 0x2000u);
+}
+
+TEST(BoardsA, TheX1017PullsEveryUndrivenReadToZero)
+{
+    TestImageLayout x1_017 = layout(82, 0, 128, 128);
+    x1_017.battery = true;
+    std::unique_ptr<Cartridge> cart = cartridge(x1_017);
+    ASSERT_TRUE(cart);
+    cart->cpu_write(0x7EF7, 0xCA);
+    cart->cpu_write(0x6000, 0x5A);
+    EXPECT_EQ(cart->cpu_read(0x6000), 0x5A) << "the first RAM part answers";
+    // Disabled RAM parts, the write-only registers, the rest of the window,
+    // $4020-$5FFF and the console's own registers.
+    for (const uint16_t address :
+         {0x6800, 0x7000, 0x73FF, 0x7400, 0x7EF0, 0x7EF7, 0x7FFF, 0x4020, 0x5FFF, 0x4015})
+        EXPECT_EQ(cart->cpu_read(address), 0x00) << "CPU $" << std::hex << address;
+    cart->cpu_write(0x7EF7, 0x00);
+    EXPECT_EQ(cart->cpu_read(0x6000), 0x00) << "disabled again";
+
+    // The X1-005 has no such pull-downs.
+    std::unique_ptr<Cartridge> x1_005 = cartridge(80, 128, 128);
+    ASSERT_TRUE(x1_005);
+    EXPECT_EQ(x1_005->cpu_read(0x7400), 0x74);
 }
 
 TEST(BoardsA, BoardChrRamBesideTheRomOnNapoleonSenki)

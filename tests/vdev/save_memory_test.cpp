@@ -108,6 +108,7 @@ struct SaveCase {
     std::optional<Writes> forgotten; ///< maps volatile RAM at `at`
     std::optional<Writes> hidden;    ///< leaves no RAM at `at` (open bus)
     uint16_t at = 0x6000;
+    bool pulled_down = false; ///< the board's pull-downs read 0 where nothing drives the bus
 };
 
 const Writes kMmc5Writable = {{0x5102, 2}, {0x5103, 1}};
@@ -147,7 +148,7 @@ std::vector<SaveCase> save_cases()
         {"Taito X1-005", ines_battery(80, 128, 128), 0x80, Writes{{0x7EF8, 0xA3}}, 0, std::nullopt,
          Writes{{0x7EF8, 0x00}}, 0x7F00},
         {"Taito X1-017", ines_battery(82, 128, 128), 0x1400, Writes{{0x7EF7, 0xCA}}, 0, std::nullopt,
-         Writes{{0x7EF7, 0x00}}},
+         Writes{{0x7EF7, 0x00}}, 0x6000, true},
         {"no battery", layout(4, 0, 128, 128, RamSizes{0x2000, 0}, false), 0, std::nullopt, 0,
          Writes{{0xA001, 0x80}}, std::nullopt},
     };
@@ -188,7 +189,8 @@ TEST(SaveMemory, EachBoardKeepsExactlyItsBatteryBackedBytes)
             run_writes(*cart, *c.hidden);
             const std::vector<uint8_t> before = cart->save_data();
             write_cpu(*cart, c.at, lost);
-            EXPECT_EQ(read_cpu(*cart, c.at, 4), std::vector<uint8_t>(4, uint8_t(c.at >> 8))) << "open bus";
+            const uint8_t undriven = c.pulled_down ? 0 : uint8_t(c.at >> 8);
+            EXPECT_EQ(read_cpu(*cart, c.at, 4), std::vector<uint8_t>(4, undriven)) << "open bus";
             EXPECT_EQ(cart->save_data(), before) << "a write reaches no RAM";
         }
 

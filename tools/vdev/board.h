@@ -104,6 +104,9 @@ public:
     virtual RamSpan battery_prg_ram() const;
     /// The board's own memory, for saves and power-on contents.
     virtual ChipMemory chip_memory() { return {}; }
+    /// What a CPU read sees where nothing on the cartridge drives the data
+    /// bus: the high byte of the address, unless the board pulls the bus.
+    virtual uint8_t cpu_undriven(uint16_t address) const { return cpu_open_bus(address); }
 
 protected:
     /// Register state the real board has after power-on (or the documented

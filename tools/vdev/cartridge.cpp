@@ -105,7 +105,7 @@ uint8_t Cartridge::cpu_read(uint16_t address)
     board_->cpu_cycle();
     if (address >= 0x8000) {
         const std::optional<uint32_t> offset = board_->prg_offset(address);
-        return offset ? prg_.read(*offset) : cpu_open_bus(address);
+        return offset ? prg_.read(*offset) : board_->cpu_undriven(address);
     }
     if (address >= 0x6000 && !prg_ram_.empty() && board_->prg_ram_enabled())
         if (const std::optional<uint32_t> offset = board_->prg_ram_offset(address))
@@ -113,7 +113,7 @@ uint8_t Cartridge::cpu_read(uint16_t address)
     if (address >= 0x4020)
         if (const std::optional<uint8_t> value = board_->read_register(address))
             return *value;
-    return cpu_open_bus(address);
+    return board_->cpu_undriven(address);
 }
 
 void Cartridge::cpu_write(uint16_t address, uint8_t value)

@@ -20,7 +20,8 @@ struct CartridgeOptions {
 
 /// A cartridge in the reader's slot: its chips, its board, and the two
 /// buses the reader drives. Reads of unmapped CPU space return the high
-/// byte of the address, as the open bus of a console does.
+/// byte of the address, as the open bus of a console does, unless the
+/// board pulls the bus.
 class Cartridge {
 public:
     /// Builds the cartridge of an iNES image. Returns nullptr with a message

@@ -10,6 +10,10 @@
 //         (the bank order of iNES images); $E000 holds the last bank
 //   $7EFD-$7EFF IRQ: accepted and ignored
 // Power-on: every register 0, so all of the RAM starts disabled.
+//
+// The chip's pull-downs are stronger than the bus's capacitance: every CPU
+// read that nothing drives (disabled RAM, the write-only registers, the
+// rest of $4020-$7FFF) reads 0, not the open bus's last byte.
 #include "boards.h"
 
 #include <algorithm>
@@ -30,6 +34,7 @@ public:
     using Board::Board;
 
     uint32_t prg_ram_reach() const override { return std::min<uint32_t>(setup().prg_ram_size, 0x1400); }
+    uint8_t cpu_undriven(uint16_t) const override { return 0; }
 
 protected:
     void power_on() override
