@@ -7,6 +7,27 @@
 #include <optional>
 #include <vector>
 
+/// The two security diodes a CNROM board may carry (solder pads D1, D2):
+/// diode 1 ties latch bit 5 to CHR A10, diode 2 ties latch bit 4 to CHR A12.
+/// Each is soldered one way round, so that one value of its latch bit keeps
+/// it off. With the other value it conducts into the CHR ROM's address line
+/// and fights whatever drives that line from the PPU side.
+struct SecurityDiodes {
+    uint8_t fitted = 0;       ///< latch bits with a diode: $20 (diode 1), $10 (diode 2)
+    uint8_t blocking = 0;     ///< for each fitted bit, the value that keeps its diode off
+    bool reader_wins = false; ///< the kind case: the reader's address drivers overpower a conducting diode
+};
+
+/// What a release's board has soldered that no header field says; set by
+/// whoever builds the cartridge (a test naming the release it stands for).
+struct BoardWiring {
+    std::optional<SecurityDiodes> diodes; ///< none: the board's usual diodes
+    /// For a CNROM CHR ROM that takes CHR A14 (latch bit 1, its pin 27) as a
+    /// programmed chip select instead of an address line: the bit value at
+    /// which the ROM answers. None: A14 is an address line (or unconnected).
+    std::optional<bool> chr_a14_select;
+};
+
 /// What a board is wired to: the sizes of the chips it banks and the
 /// header's description of the board.
 struct BoardSetup {
@@ -17,6 +38,7 @@ struct BoardSetup {
     bool battery = false;        ///< the header's battery flag
     int submapper = 0;
     Mirroring mirroring = Mirroring::Horizontal; ///< as soldered, or four-screen
+    BoardWiring wiring;
 };
 
 /// A run of bytes of the PRG RAM, by offset.

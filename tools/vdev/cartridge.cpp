@@ -40,6 +40,7 @@ std::unique_ptr<Cartridge> Cartridge::from_image(const uint8_t *data, size_t siz
     setup.battery = image.battery;
     setup.submapper = image.submapper;
     setup.mirroring = image.mirroring;
+    setup.wiring = options.wiring;
     std::unique_ptr<Board> board = make_board(image.mapper, setup);
     if (!board) {
         error = "mapper " + std::to_string(image.mapper) + " is not emulated by the virtual device (it has";

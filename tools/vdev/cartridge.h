@@ -16,6 +16,7 @@ struct CartridgeOptions {
     bool flash = false;       ///< PRG and CHR ROM are flash chips
     uint32_t erase_ms = 1500; ///< duration of a flash chip erase
     ClockMs clock = steady_clock_ms;
+    BoardWiring wiring; ///< what the release's board has soldered beyond its header
 };
 
 /// A cartridge in the reader's slot: its chips, its board, and the two
