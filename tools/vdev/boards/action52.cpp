@@ -10,10 +10,13 @@
 //   CCCCcc 8 KiB CHR bank (512 KiB)
 //
 // Action 52 has three PRG chips, in sockets 0, 1 and 3; socket 2 is empty
-// and reads as open bus. Its image is the three chips in order (1536 KiB)
-// or the four sockets with socket 2 filled (2048 KiB); either way the
-// virtual board leaves socket 2 undriven. Cheetahmen II has one 256 KiB
-// chip, which the socket and bank bits wrap around.
+// and reads as open bus. The iNES images emulators run hold the three chips
+// in order (1536 KiB), socket 3 reading the third at $100000; MAME's
+// software list records the four sockets, with $FF filler for socket 2 at
+// $100000 and the third chip at $180000 (2048 KiB). The virtual board takes
+// either and leaves socket 2 undriven in both, so a 2048 KiB image's filler
+// is never read. Cheetahmen II has one 256 KiB chip, which the socket and
+// bank bits wrap around.
 //
 // The rumoured 4x4-bit RAM at $4020-$5FFF is on neither cartridge, so that
 // range is open bus. No bus conflicts are documented for the latch. Nothing
