@@ -169,6 +169,8 @@ function cpu_dump(d, prg_size, crc) {
     # Inputs that once crashed Squirrel's compiler (scripts/squirrel-patches/).
     write("script_loader", "crash-assignment-to-sum.nut", b"s+0=0")
     write("script_loader", "crash-utf16-first-character.nut", b"\xff\xfe\x42\x30\x0a\x00")
+    # A compile error that once kept a reference to a string of the machine's.
+    write("script_loader", "leak-member-name.nut", b"t.find\x07")
 
 
 if __name__ == "__main__":

@@ -38,18 +38,13 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     seeds=("fuzz/corpus/$name")
     options=()
-    sanitizer_options=()
     case "$name" in
-    script_loader)
-        seeds+=(mapper) # the shipped scripts are seeds too
-        sanitizer_options=(ASAN_OPTIONS=fast_unwind_on_malloc=0
-            LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0")
-        ;;
+    script_loader) seeds+=(mapper) ;; # the shipped scripts are seeds too
     vdev_commands) options+=(-max_len=16384) ;; # batches of many sectors
     esac
     echo "== $target, ${seconds} s"
     # New inputs go to the first folder; the committed seeds are only read.
-    env "${sanitizer_options[@]}" "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" "${options[@]}" \
         "$corpus" "${seeds[@]}" 2>&1 | grep -v '^#[0-9]' || {
         echo "fuzz.sh: $target found a fault; the input is in build-fuzz/findings/" >&2
