@@ -80,3 +80,24 @@ function report_soldered_mirroring(d)
     if (code != null)
         mirroring_found(d, code);
 }
+
+CRC32_TABLE <- array(256);
+for (local n = 0; n < 256; n++) {
+    local c = n;
+    for (local k = 0; k < 8; k++)
+        c = (c & 1) ? (0xEDB88320 ^ (c >> 1)) : (c >> 1);
+    CRC32_TABLE[n] = c;
+}
+
+// The CRC-32 (the zip and software-list checksum) of the bytes, an array of
+// integers such as a peek returns, continuing `previous`, the CRC-32 of the
+// bytes before them (0 for none). Squirrel integers here are 64 bits wide,
+// so the result is never negative.
+function crc32(bytes, previous)
+{
+    local table = CRC32_TABLE;
+    local crc = previous ^ 0xFFFFFFFF;
+    foreach (byte in bytes)
+        crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFF;
+}
