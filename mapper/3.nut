@@ -11,10 +11,29 @@
 // bus conflicts (the latch gets the value ANDed with the ROM byte at the
 // written address), so each bank number goes to an address whose byte keeps
 // it, found in the PRG, which no write moves.
+// Boards of up to 32 KiB latch bits 0-1 for CHR A13-A14 and bits 4-5 for
+// the security diodes of some Japanese boards: diode 2 between bit 4 and
+// CHR A12, diode 1 between bit 5 and CHR A10, each soldered one way or the
+// other. A bit of the wrong level makes its diode conduct and hold the
+// address line; a reader that loses that fight reads the same 4 KiB at
+// $0000 and $1000 (A12 held) or each 1 KiB twice (A10 held), and both reads
+// agree. Some of these boards also mount a CHR ROM that decodes its upper
+// address pins as chip selects, so that only some banks answer: a 16 KiB
+// chip that answers at banks 2-3 and leaves 0-1 as open bus (on this
+// reader the low byte of the address), or an 8 KiB one at a single bank.
+// So a dump of up to 32 KiB first finds the banks that answer, in order,
+// and dumps the first ones of them that the CHR size takes; then, on the
+// first of them, tries bits 5-4 = 00, 01, 10 and 11 and keeps the first
+// setting under which no line is held: a 1 KiB block equal to its
+// neighbour across A10 in all four pairs, or the two 4 KiB halves equal,
+// shows a held line. When every setting shows held lines the bank itself
+// repeats that way; the next bank that answers decides, and failing that
+// the setting with the fewest. The oversize boards have neither.
 // Flash chips decode their command cycles on A0-A10 only.
 
 PRG_SIZES <- [0x4000, 0x8000];
 CHR_SIZES <- [0x2000, 0x4000, 0x8000, 0x10000, 0x20000];
+const CNROM_CHR = 0x8000;
 
 // Any other size would only repeat banks in the image.
 function check_size(what, size, sizes)
@@ -31,6 +50,90 @@ function each_chr_bank(d, chr_size, step)
     }
 }
 
+// True when some byte of the 1 KiB at PPU address differs from open bus.
+// Reading a KiB costs no more than a few bytes (the reader moves 2 KiB for
+// any shorter read), and a whole KiB cannot match open bus by chance.
+function chr_answers_at(d, address)
+{
+    foreach (i, byte in ppu_peek(d, address, 0x400))
+        if (byte != ((address + i) & 0xFF))
+            return true;
+    return false;
+}
+
+function answering_banks(d)
+{
+    local banks = [];
+    for (local bank = 0; bank < 4; bank++) {
+        conflict_free_write(d, 0x8000, 0x8000, bank);
+        if (chr_answers_at(d, 0x0000) && chr_answers_at(d, 0x1000))
+            banks.push(bank);
+    }
+    return banks;
+}
+
+function same_range(bytes, a, b, length)
+{
+    for (local i = 0; i < length; i++)
+        if (bytes[a + i] != bytes[b + i])
+            return false;
+    return true;
+}
+
+// How many CHR address lines the 8 KiB read shows held: A10 when every
+// 1 KiB block equals its neighbour across A10, A12 when the halves are equal.
+function held_lines(chr)
+{
+    local a10 = true;
+    for (local block = 0; block < 8 && a10; block += 2)
+        a10 = same_range(chr, block * 0x400, (block + 1) * 0x400, 0x400);
+    return (a10 ? 1 : 0) + (same_range(chr, 0x0000, 0x1000, 0x1000) ? 1 : 0);
+}
+
+// Bits 5-4 for the security diodes, as described above.
+function diode_bits(d, banks)
+{
+    local best = null;
+    foreach (bank in banks) {
+        for (local diodes = 0; diodes < 4; diodes++) {
+            conflict_free_write(d, 0x8000, 0x8000, diodes << 4 | bank);
+            local held = held_lines(ppu_peek(d, 0x0000, 0x2000));
+            if (held == 0)
+                return diodes;
+            if (best == null || held < best.held)
+                best = {diodes = diodes, held = held};
+        }
+    }
+    return best.diodes;
+}
+
+function bank_list(banks)
+{
+    return banks.map(@(bank) bank.tostring()).reduce(@(a, b) a + ", " + b);
+}
+
+// The latch values that show the dump's banks in order.
+function dump_values(d, chr_size)
+{
+    local count = chr_size / 0x2000;
+    if (chr_size > CNROM_CHR) {
+        local values = [];
+        for (local bank = 0; bank < count; bank++)
+            values.push(bank);
+        return values;
+    }
+    local banks = answering_banks(d);
+    if (banks.len() < count)
+        throw "only " + banks.len() + " of the four CHR banks answer (" +
+              (banks.len() == 0 ? "none" : "banks " + bank_list(banks)) +
+              "), fewer than the " + count + " that " + (chr_size / 1024) + " KiB of CHR take; the others read as open bus";
+    banks.resize(count);
+    local diodes = diode_bits(d, banks);
+    show_log(d, "CHR read from bank" + (count > 1 ? "s " : " ") + bank_list(banks) +
+                " (the first that answer), with latch bits 5-4 at " + ((diodes >> 1) & 1) + (diodes & 1));
+    return banks.map(@(bank) diodes << 4 | bank);
+}
+
 function cpu_dump(d, prg_size, cart_crc)
 {
     check_size("PRG", prg_size, PRG_SIZES);
@@ -41,7 +144,10 @@ function cpu_dump(d, prg_size, cart_crc)
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
-    each_chr_bank(d, chr_size, function() { ppu_read(d, 0x0000, 0x2000); });
+    foreach (value in dump_values(d, chr_size)) {
+        conflict_free_write(d, 0x8000, 0x8000, value);
+        ppu_read(d, 0x0000, 0x2000);
+    }
 }
 
 function cpu_erase(d, prg_size, cart_crc)
