@@ -19,10 +19,12 @@ inline constexpr ParamEntry kMirList[] = {
     {3, 4, "4-SCREEN"},
 };
 
-/// PRG ROM sizes in bytes.
+/// PRG ROM sizes in bytes: the powers of two, and 1536 K for Action 52's
+/// three 512 KiB chips, as the images emulators run hold them.
 inline constexpr ParamEntry kPrgList[] = {
-    {0, 16384, "16 K"},   {1, 32768, "32 K"},   {2, 65536, "64 K"},     {3, 131072, "128 K"},
-    {4, 262144, "256 K"}, {5, 524288, "512 K"}, {6, 1048576, "1024 K"}, {7, 2097152, "2048 K"},
+    {0, 16384, "16 K"},     {1, 32768, "32 K"},     {2, 65536, "64 K"},
+    {3, 131072, "128 K"},   {4, 262144, "256 K"},   {5, 524288, "512 K"},
+    {6, 1048576, "1024 K"}, {7, 1572864, "1536 K"}, {8, 2097152, "2048 K"},
 };
 
 /// CHR ROM sizes in bytes, 0 for none.

@@ -154,7 +154,8 @@ TEST_F(SettingsPanel, UserChoicesStoreTheRowValue)
         {"mirTypeCombo", 2, &Settings::getMirType, 0}, // VERTICAL
         {"mirTypeCombo", 1, &Settings::getMirType, 1}, // HORIZONTAL
         {"mirTypeCombo", 3, &Settings::getMirType, 4}, // 4-SCREEN
-        {"prgSizeCombo", 7, &Settings::getPrgSize, 2097152},
+        {"prgSizeCombo", 8, &Settings::getPrgSize, 2097152},
+        {"prgSizeCombo", 7, &Settings::getPrgSize, 1572864},
         {"prgSizeCombo", 3, &Settings::getPrgSize, 131072},
         {"chrSizeCombo", 8, &Settings::getChrSize, 1048576},
         {"chrSizeCombo", 1, &Settings::getChrSize, 8192},

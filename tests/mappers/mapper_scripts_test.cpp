@@ -45,14 +45,6 @@ std::string first_difference(const uint8_t *expected, const uint8_t *actual, siz
     return {};
 }
 
-/// Action 52's PRG image, as the software lists lay it out, holds $FF in the
-/// 512 KiB of the board's empty third socket, which the board never shows.
-void fill_empty_sockets(std::vector<uint8_t> &image, const TestImageLayout &layout)
-{
-    if (layout.mapper == 228 && layout.prg_size == 0x200000)
-        std::fill_n(image.begin() + kInesHeaderSize + 0x100000, 0x80000, uint8_t(0xFF));
-}
-
 class MapperScript : public ::testing::TestWithParam<MapperScriptFile> {
 protected:
     void SetUp() override
@@ -111,8 +103,7 @@ TEST_P(MapperScript, DumpsEverySizeMovesSaveRamAndFlashes)
         SCOPED_TRACE("dump of PRG " + std::to_string(prg / 1024) + "K, CHR " + std::to_string(chr / 1024) +
                      "K");
         const TestImageLayout layout = image_layout(prg, chr);
-        std::vector<uint8_t> image = make_test_image(layout);
-        fill_empty_sockets(image, layout);
+        const std::vector<uint8_t> image = make_test_image(layout);
         ReaderOnDrive reader(image, {});
         if (reader.ready())
             expect_dump(image, prg, chr);

@@ -1,5 +1,6 @@
 #include "script_header.h"
 
+#include "param_lists.h"
 #include "script_header_lines.h"
 #include "size_text.h"
 
@@ -44,17 +45,19 @@ int parse_size(const std::string &token)
     return size && *size <= uint32_t(INT32_MAX) ? int(*size) : -1;
 }
 
-/// A list of sizes, each a power of two from min to max bytes (or 0 where
+/// A list of sizes, each one the panel's list offers (0 only where
 /// zero_allowed), in ascending order.
-bool parse_sizes(const std::string &name, const std::string &value, int min, int max, bool zero_allowed,
+bool parse_sizes(const std::string &name, const std::string &value, ParamList panel, bool zero_allowed,
                  std::vector<int> &sizes, std::string &error)
 {
     std::istringstream tokens(value);
     std::string token;
     while (tokens >> token) {
         const int size = parse_size(token);
-        const bool power_of_two = size > 0 && (size & (size - 1)) == 0;
-        const bool valid = (size == 0 && zero_allowed) || (power_of_two && size >= min && size <= max);
+        const bool offered =
+            size > 0 && std::any_of(panel.begin(), panel.end(),
+                                    [&](const ParamEntry &entry) { return entry.value == size; });
+        const bool valid = (size == 0 && zero_allowed) || offered;
         if (!valid) {
             error = "header field \"" + name + "\" has a size the panel does not offer: " + token;
             return false;
@@ -118,11 +121,11 @@ bool parse_script_header(const std::string &text, ScriptHeader &header, std::str
         error = "header field \"board\" is empty";
         return false;
     }
-    if (!parse_sizes("prg", fields["prg"], 16 * 1024, 2048 * 1024, false, parsed.prg_sizes, error) ||
-        !parse_sizes("chr", fields["chr"], 8 * 1024, 1024 * 1024, true, parsed.chr_sizes, error))
+    if (!parse_sizes("prg", fields["prg"], kPrgList, false, parsed.prg_sizes, error) ||
+        !parse_sizes("chr", fields["chr"], kChrList, true, parsed.chr_sizes, error))
         return false;
     if (fields["save"] != "none" &&
-        !parse_sizes("save", fields["save"], 8 * 1024, 32 * 1024, false, parsed.save_sizes, error))
+        !parse_sizes("save", fields["save"], kRamList, false, parsed.save_sizes, error))
         return false;
     if (fields["flash"] != "yes" && fields["flash"] != "no") {
         error = "header field \"flash\" must be yes or no: " + fields["flash"];
