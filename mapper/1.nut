@@ -23,12 +23,21 @@
 // CHR bank 0 values $00, $04, $08, $0C and $10. RAM that reads as open bus
 // (each byte the high byte of its address) under $10 but not under $00 is
 // SNROM's; pages that differ under bits 2-3 are SXROM's, under bit 3 alone
-// SOROM's, under bit 4 SZROM's. Where every page reads alike the board is
-// one 8 KiB RAM as far as reading can tell; its save is then reached with
-// $18, which selects the second chip of SOROM and SZROM alike and which the
-// other 8 KiB boards ignore. 8K backs up and restores the 8 KiB save of all
-// of them, 32K the four banks of SXROM in order; a size that contradicts
-// what the RAM showed is refused.
+// SOROM's, under bit 4 SZROM's. Pages that differ under bit 3 but not
+// under bit 2 may also be SXROM's, whose banks 0 and 1 (and 2 and 3) hold
+// the same bytes: 512 KiB of PRG (bit 4 moving $8000 to the other 256 KiB)
+// shows SXROM, and otherwise the panel's size decides, 32K reading the
+// four banks of SXROM and 8K the battery chip of SOROM; the log says which
+// was assumed. Where every page reads alike the board is one 8 KiB RAM as
+// far as reading can tell; its save is then reached with $18, which
+// selects the second chip of SOROM and SZROM alike and which the other
+// 8 KiB boards ignore. 8K backs up and restores the 8 KiB save of all of
+// them, 32K the four banks of SXROM in order; a size that contradicts what
+// the RAM showed is refused.
+// The SOROM and SZROM file is the battery chip's 8 KiB: FCEUX, given an
+// NES 2.0 header with 8 KiB of PRG-RAM and 8 KiB of PRG-NVRAM, keeps the
+// second 8 KiB of its 16 KiB (the page with bit 3 set) in its .sav, and
+// that 8 KiB alone.
 // Flash chips decode their command cycles on A0-A10 only, so $8555/$82AA
 // reach $555/$2AA of whatever 16 KiB bank is at $8000.
 
@@ -124,6 +133,16 @@ function ram_page(d, chr)
     return cpu_peek(d, 0x6000, 0x2000);
 }
 
+// Whether bit 4 of CHR bank 0 moves PRG bank 0 at $8000 to other bytes:
+// the PRG A18 of 512 KiB boards.
+function prg_has_two_halves(d)
+{
+    mmc1_load(d, 0xa000, 0x00);
+    local first = cpu_peek(d, 0x8000, 0x400);
+    mmc1_load(d, 0xa000, 0x10);
+    return !same(first, cpu_peek(d, 0x8000, 0x400));
+}
+
 // What the save RAM is, from reads alone: the CHR bank 0 values that show
 // the battery-backed pages in order, and what to say of the board.
 function battery_pages(d)
@@ -141,8 +160,11 @@ function battery_pages(d)
         return {pages = [0x00], board = "This SNROM board keeps 8 KiB of save RAM"};
     if (!same(bit2, low) || !same(bits23, bit3))
         return {pages = [0x00, 0x04, 0x08, 0x0c], board = "This SXROM board keeps 32 KiB of save RAM"};
+    if (!same(bit3, low) && prg_has_two_halves(d))
+        return {pages = [0x00, 0x04, 0x08, 0x0c], board = "This SXROM board keeps 32 KiB of save RAM"};
     if (!same(bit3, low))
-        return {pages = [0x08], board = "This SOROM board keeps its save in the 8 KiB of its second RAM chip"};
+        return {pages = [0x08], sxrom_too = true,
+                board = "This SOROM board keeps its save in the 8 KiB of its second RAM chip"};
     if (!same(bit4, low))
         return {pages = [0x10], board = "This SZROM board keeps its save in the 8 KiB of its second RAM chip"};
     return {pages = [0x18], unsure = true,
@@ -152,6 +174,14 @@ function battery_pages(d)
 function ram_dump(d, ram_size, unused)
 {
     local save = battery_pages(d);
+    if ("sxrom_too" in save) {
+        local sxrom = ram_size == 0x8000;
+        show_log(d, "The RAM pages read alike in pairs under bit 2: an SOROM board, or an SXROM board whose banks " +
+                    "0-1 and 2-3 hold the same bytes; the panel's " + (ram_size / 1024) + "K reads it as " +
+                    (sxrom ? "SXROM" : "SOROM"));
+        if (sxrom)
+            save = {pages = [0x00, 0x04, 0x08, 0x0c], board = "This SXROM board keeps 32 KiB of save RAM"};
+    }
     local size = save.pages.len() * 0x2000;
     local fits = size == ram_size || ("unsure" in save && ram_size == 0x8000);
     if (!fits) {
