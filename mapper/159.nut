@@ -19,8 +19,10 @@
 // first, so a game's byte n is stored elsewhere in the chip, bit-reversed;
 // the chip's own address counter would therefore step through the game's
 // bytes out of order. The script moves every byte on its own with the
-// game's bit order, so the save file holds byte n where the game reads it,
-// the 128-byte file emulators load for these boards. A write is one byte and
+// game's bit order, and the save file is in the chip's own order, the
+// 128-byte file FCEUX loads for these boards: file byte c is the chip's
+// cell c with its bits as the chip stores them, so the game's byte n is
+// file byte bitrev7(n) with its bits reversed. A write is one byte and
 // its write cycle, so it never meets the chip's 4-byte page boundaries; the
 // next byte's address waits with acknowledge polling for the cycle to end,
 // and the whole EEPROM is read back and compared at the end. Any RAM size
@@ -223,16 +225,35 @@ function ppu_dump(d, chr_size, cart_crc)
     each_chr_8k(d, chr_size, function() { ppu_read(d, 0x0000, 0x2000); });
 }
 
+function reversed_bits(value, count)
+{
+    local reversed = 0;
+    for (local i = 0; i < count; i++)
+        reversed = reversed | (((value >> i) & 1) << (count - 1 - i));
+    return reversed;
+}
+
+// The game's bytes in the chip's order, or back: each byte moves to the
+// cell of its bit-reversed address with its own bits reversed, and doing it
+// twice gives the bytes back.
+function chip_order(bytes)
+{
+    local moved = array(EEPROM_SIZE, 0);
+    foreach (n, byte in bytes)
+        moved[reversed_bits(n, 7)] = reversed_bits(byte, 8);
+    return moved;
+}
+
 // Read RAM has save_file_write, Write RAM save_file_read.
 function ram_dump(d, ram_size, unused)
 {
     save_file_size(d, EEPROM_SIZE);
     eeprom_reset(d);
     if ("save_file_write" in getroottable()) {
-        save_file_write(d, eeprom_read_all(d, FIRST_TRIES, no_answer("read")));
+        save_file_write(d, chip_order(eeprom_read_all(d, FIRST_TRIES, no_answer("read"))));
         return;
     }
-    local bytes = save_file_read(d, EEPROM_SIZE);
+    local bytes = chip_order(save_file_read(d, EEPROM_SIZE));
     eeprom_write_all(d, bytes);
     local stored = eeprom_read_all(d, POLL_TRIES, "the EEPROM did not come back from its last write cycle");
     foreach (i, byte in bytes) {

@@ -25,13 +25,14 @@
 // Kaijuu Monogatari and Mindseeker, on boards without RAM at $6000, and
 // Dokuganryuu Masamune, whose 8 KiB at $6000 has no battery) or in 8 KiB of
 // battery RAM at $6000. Reading cannot tell whether RAM at $6000 has a
-// battery, so where there is RAM the save file holds both, as emulators
-// keep them: the 8 KiB from $6000, then the chip's 128 bytes, 8320 bytes in
-// all, which needs the panel's 16K (Info selects it for these releases).
-// Without RAM at $6000 the file is the chip's 128 bytes, whatever the
-// panel's size.
-// ram_dump tells the two apart without writing to them: with no RAM there,
-// every byte of $6000-$7FFF reads as the high byte of its address (open bus).
+// battery, so the save file holds both, as FCEUX keeps them for every
+// battery-backed mapper-19 image: the 8 KiB of $6000, then the chip's 128
+// bytes, 8320 bytes in all, which needs the panel's 16K (Info selects it
+// for these releases). A board without RAM at $6000 has $00 in the first
+// 8 KiB of the file, and a Write RAM skips them; such a board is told apart
+// without writing to it: every byte of $6000-$7FFF reads as the high byte
+// of its address (open bus). (Mesen keeps only the chip's 128 bytes for an
+// NES 2.0 image without PRG-RAM.)
 // Flash chips decode their command cycles on A0-A10 only: $8555/$82AA reach
 // $555/$2AA from any bank, PPU $0555/$02AA with 1 KiB banks in order.
 
@@ -96,15 +97,14 @@ function no_ram_at_6000(d)
 function ram_dump(d, ram_size, unused)
 {
     cpu_write(d, 0xe000, SOUND_OFF);
-    if (no_ram_at_6000(d)) {
-        save_file_size(d, CHIP_RAM);
-    } else {
-        if (ram_size < 0x2000 + CHIP_RAM)
-            throw "This Namco 163 board has 8 KiB of RAM at $6000 besides the chip's own 128 bytes, " +
-                  "and its save file holds both (8320 bytes): choose 16K";
-        save_file_size(d, 0x2000 + CHIP_RAM);
+    save_file_size(d, 0x2000 + CHIP_RAM);
+    if (!no_ram_at_6000(d)) {
         cpu_write(d, 0xf800, 0x40);
         ram_read_write(d, 0x6000, 0x2000);
+    } else if ("save_file_write" in getroottable()) {
+        save_file_write(d, array(0x2000, 0));
+    } else {
+        save_file_read(d, 0x2000);
     }
     cpu_write(d, 0xf800, 0x80);
     ram_read_write(d, 0x4800, CHIP_RAM);

@@ -1,14 +1,15 @@
 // The Namco 163 script's saves through the whole client, on the board
-// variants a header tells apart. Read RAM must back up exactly what the
-// battery keeps, whatever the file's layout: the file is as long as the
-// cartridge's save, and after Write RAM and a power cycle that keeps only
-// the save, Read RAM gives the same file back.
+// variants a header tells apart. Read RAM must back up what the battery
+// keeps in the layout FCEUX loads: 8 KiB for $6000 ($00 where the board has
+// no RAM there), then the chip's 128 bytes; after Write RAM and a power
+// cycle that keeps only the save, Read RAM gives the same file back.
 #include "file_bytes.h"
 #include "reader_on_drive.h"
 #include "script_job.h"
 #include "test_image.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -55,8 +56,11 @@ TEST_F(Namco163Save, ReadRamBacksUpExactlyWhatTheBatteryKeeps)
         const std::string first = dir.filePath("first.sav").toStdString();
         ASSERT_TRUE(run_job(ReadRam, first, variant.ram_size));
         std::vector<uint8_t> save = read_bytes(first);
-        ASSERT_EQ(save.size(), kept) << "the file holds the battery-backed bytes and nothing else";
-        for (size_t i = 0; i < save.size(); ++i)
+        ASSERT_EQ(save.size(), 0x2000u + 128u);
+        const size_t blank = save.size() - kept;
+        EXPECT_EQ(std::count(save.begin(), save.begin() + long(blank), 0), long(blank))
+            << "no RAM at $6000: its 8 KiB of the file are $00";
+        for (size_t i = blank; i < save.size(); ++i)
             save[i] = uint8_t(i * 7 + (i >> 8) + 1);
         const std::string changed = dir.filePath("changed.sav").toStdString();
         write_bytes(changed, save);

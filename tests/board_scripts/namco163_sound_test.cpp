@@ -9,6 +9,7 @@
 #include "test_image.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ std::vector<uint8_t> live_chip_save(uint8_t seed)
         save[i] = uint8_t(i * 37 + seed);
     save[0x7F] |= 0x70;
     return save;
+}
+
+/// The save file of such a cartridge: 8 KiB of $00 for the RAM it lacks at
+/// $6000, then the chip's bytes.
+std::vector<uint8_t> save_file(const std::vector<uint8_t> &chip)
+{
+    std::vector<uint8_t> file(0x2000 + chip.size());
+    std::copy(chip.begin(), chip.end(), file.end() - long(chip.size()));
+    return file;
 }
 
 std::vector<uint8_t> image(uint32_t seed)
@@ -56,7 +66,7 @@ TEST(Namco163Sound, NoJobLetsTheChipsSoundRewriteTheSaveInItsRam)
     } jobs[] = {
         {"Dump", Dump, {}, save},
         {"Read RAM", ReadRam, {}, save},
-        {"Write RAM", WriteRam, other_save, other_save},
+        {"Write RAM", WriteRam, save_file(other_save), other_save},
         {"Flash", Flash, image(99), save},
     };
     for (const auto &job : jobs) {
@@ -76,7 +86,7 @@ TEST(Namco163Sound, NoJobLetsTheChipsSoundRewriteTheSaveInItsRam)
                                    QString::fromStdString(path), kPrgSize, kChrSize, kPanelRamSize));
         EXPECT_EQ(cart.save_data(), job.kept) << "after the job";
         if (job.operation == ReadRam) {
-            EXPECT_EQ(read_bytes(path), save) << "the file";
+            EXPECT_EQ(read_bytes(path), save_file(save)) << "the file";
         }
 
         // A real reader's initialise reaches no register of the cartridge, so

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -23,11 +24,11 @@ namespace {
 
 /// How the save file holds the bytes the cartridge keeps (its save_data()).
 enum class Layout {
-    Same,         ///< byte for byte
-    Mirrored,     ///< RAM smaller than the panel's 8K, repeated through its mirrors
-    GameOrder,    ///< X24C01: file byte n is chip cell bitrev7(n), bits reversed
-    WramThenChip, ///< Namco 163 with RAM at $6000: 8 KiB, then the chip's 128 bytes
-    Refused,      ///< the job fails with `refusal` in its log and moves nothing
+    Same,          ///< byte for byte
+    Mirrored,      ///< RAM smaller than the panel's 8K, repeated through its mirrors
+    WramThenChip,  ///< Namco 163 with RAM at $6000: 8 KiB, then the chip's 128 bytes
+    BlankThenChip, ///< Namco 163 without RAM at $6000: 8 KiB of $00, then the chip's 128 bytes
+    Refused,       ///< the job fails with `refusal` in its log and moves nothing
 };
 
 struct SaveCase {
@@ -149,7 +150,16 @@ const SaveCase kCases[] = {
      0,
      "does not acknowledge its address"},
     {"Jaleco SS88006", 18, 0, 128, 128, {0, 8 * K}, u"SRAM 8KB", 0, Layout::Same, 8 * K},
-    {"Namco 163, save in the chip", 19, 0, 128, 128, {0, 0}, u"SRAM 8KB", 0, Layout::Same, 128},
+    {"Namco 163, save in the chip",
+     19,
+     0,
+     128,
+     128,
+     {0, 0},
+     u"SRAM 8KB",
+     0,
+     Layout::BlankThenChip,
+     8 * K + 128},
     {"Namco 163, save in the chip, 8K by hand",
      19,
      0,
@@ -202,17 +212,10 @@ const SaveCase kCases[] = {
     {"VRC7", 85, 0, 512, 0, {0, 8 * K}, u"SRAM 8KB", 0, Layout::Same, 8 * K},
     {"MMC3 TxSROM", 118, 0, 256, 128, {0, 8 * K}, u"SRAM 8KB", 0, Layout::Same, 8 * K},
     {"LZ93D50 with 8 KiB RAM", 153, 0, 512, 0, {0, 8 * K}, u"SRAM 8KB", 0, Layout::Same, 8 * K},
-    {"LZ93D50 with X24C01", 159, 0, 256, 128, {0, 128}, u"EEP 1Kb", 0, Layout::GameOrder, 128},
+    // The chip's own cell order, as FCEUX loads it.
+    {"LZ93D50 with X24C01", 159, 0, 256, 128, {0, 128}, u"EEP 1Kb", 0, Layout::Same, 128},
     {"Namco 175, 2 KiB", 210, 1, 512, 128, {0, 2 * K}, u"SRAM 2KB", 0, Layout::Mirrored, 8 * K},
 };
-
-uint8_t reversed_bits(uint8_t value, int bits)
-{
-    uint8_t out = 0;
-    for (int i = 0; i < bits; ++i)
-        out = uint8_t(out | (((value >> i) & 1) << (bits - 1 - i)));
-    return out;
-}
 
 /// What the save file holds when the cartridge keeps `kept`.
 std::vector<uint8_t> file_of(Layout layout, const std::vector<uint8_t> &kept, size_t file_size)
@@ -221,7 +224,6 @@ std::vector<uint8_t> file_of(Layout layout, const std::vector<uint8_t> &kept, si
     for (size_t i = 0; i < file_size; ++i) {
         switch (layout) {
         case Layout::Mirrored: file[i] = kept[i % kept.size()]; break;
-        case Layout::GameOrder: file[i] = reversed_bits(kept[reversed_bits(uint8_t(i), 7)], 8); break;
         default: file[i] = kept[i]; break;
         }
     }
@@ -235,18 +237,18 @@ std::vector<uint8_t> kept_of(Layout layout, const std::vector<uint8_t> &file, si
     for (size_t i = 0; i < kept_size; ++i) {
         switch (layout) {
         case Layout::Mirrored: kept[i] = file[file.size() - kept_size + i]; break;
-        case Layout::GameOrder: kept[reversed_bits(uint8_t(i), 7)] = reversed_bits(file[i], 8); break;
         default: kept[i] = file[i]; break;
         }
     }
     return kept;
 }
 
-/// Where the kept bytes sit in the file: all of it, or for Namco 163 with
-/// RAM at $6000 the part the cartridge keeps (the RAM, the chip's bytes or both).
+/// Where the kept bytes sit in the file: all of it, or for Namco 163 the
+/// part the cartridge keeps (the RAM, the chip's bytes or both).
 size_t kept_offset(Layout layout, size_t kept_size, size_t file_size)
 {
-    return layout == Layout::WramThenChip && kept_size == 128 ? file_size - 128 : 0;
+    const bool namco163 = layout == Layout::WramThenChip || layout == Layout::BlankThenChip;
+    return namco163 && kept_size == 128 ? file_size - 128 : 0;
 }
 
 std::string first_difference(const std::vector<uint8_t> &want, const std::vector<uint8_t> &got)
@@ -339,14 +341,16 @@ TEST_P(SaveVariant, DefaultFlowBacksUpAndRestoresTheKeptBytes)
     const std::vector<uint8_t> saved = read_bytes(path.toStdString());
     ASSERT_EQ(saved.size(), c.file_size);
     const size_t at = kept_offset(c.layout, kept_size, c.file_size);
-    const size_t span =
-        c.layout == Layout::Mirrored || c.layout == Layout::GameOrder ? c.file_size : kept_size;
+    const size_t span = c.layout == Layout::Mirrored ? c.file_size : kept_size;
+    if (c.layout == Layout::BlankThenChip) {
+        EXPECT_EQ(std::count(saved.begin(), saved.begin() + long(at), 0), long(at)) << "no RAM at $6000";
+    }
     const std::vector<uint8_t> kept_part(saved.begin() + long(at), saved.begin() + long(at + span));
     EXPECT_EQ(first_difference(file_of(c.layout, before, span), kept_part), "") << "Read RAM";
 
     // A changed file, consistent with itself where the RAM shows through mirrors.
     std::vector<uint8_t> changed = saved;
-    for (size_t i = 0; i < changed.size(); ++i)
+    for (size_t i = c.layout == Layout::BlankThenChip ? at : 0; i < changed.size(); ++i)
         changed[i] = uint8_t(changed[i] ^ 0x5A ^ (c.layout == Layout::Mirrored ? i % kept_size : i) % 251);
     write_bytes(path.toStdString(), changed);
     log.clear();
