@@ -77,10 +77,11 @@ TEST_F(ScriptsA, TaitoSaveFilesFillTheChipsRamAndNeverItsRegisters)
         uint8_t fill;
         size_t kept;
         uint16_t ram_address;
+        uint8_t disabled; ///< what the RAM's address reads while it is disabled
     } boards[] = {
-        {80, 0xA3, 0x80, 0x7F00},
-        {207, 0xA3, 0x80, 0x7F00},
-        {82, 0x84, 0x1400, 0x7000},
+        {80, 0xA3, 0x80, 0x7F00, 0x7F},
+        {207, 0xA3, 0x80, 0x7F00, 0x7F},
+        {82, 0x84, 0x1400, 0x7000, 0x00}, // the X1-017's pull-downs
     };
     for (const auto &board : boards) {
         SCOPED_TRACE("mapper " + std::to_string(board.mapper));
@@ -95,8 +96,7 @@ TEST_F(ScriptsA, TaitoSaveFilesFillTheChipsRamAndNeverItsRegisters)
         const std::vector<uint8_t> &chip = cartridge().prg_ram().data();
         EXPECT_EQ(std::count(chip.begin(), chip.begin() + long(board.kept), board.fill), long(board.kept));
         EXPECT_EQ(std::count(chip.begin() + long(board.kept), chip.end(), 0), long(chip.size() - board.kept));
-        EXPECT_EQ(cartridge().cpu_read(board.ram_address), board.ram_address >> 8)
-            << "the RAM is left disabled";
+        EXPECT_EQ(cartridge().cpu_read(board.ram_address), board.disabled) << "the RAM is left disabled";
         uint8_t stamp[4];
         for (int i = 0; i < 4; ++i)
             stamp[i] = cartridge().cpu_read(uint16_t(0x8000 + i));
