@@ -110,6 +110,38 @@ TEST(CnromDiodes, AReaderThatOverpowersTheDiodesSeesNoConflict)
     EXPECT_EQ(windows(*cart), straight(0));
 }
 
+/// Whether nametables $2000 and $2400 are one page of the nametable RAM.
+bool one_page(Cartridge &cart)
+{
+    cart.ppu_write(0x2000, 0x11);
+    cart.ppu_write(0x2400, 0x22);
+    return cart.ppu_read(0x2000) == 0x22;
+}
+
+TEST(CnromDiodes, DiodeOneAlsoHoldsTheNametableLineOfAVerticallyMirroredBoard)
+{
+    // Spy vs. Spy is soldered for vertical mirroring: PPU A10 picks the page.
+    std::unique_ptr<Cartridge> spy = wired_cartridge(layout(185, 5, 32, 8), diodes(0x20));
+    ASSERT_TRUE(spy);
+    load_latch(*spy, 0x21);
+    EXPECT_FALSE(one_page(*spy));
+    load_latch(*spy, 0x11);
+    EXPECT_TRUE(one_page(*spy)) << "diode 1 holds A10 low";
+    load_latch(*spy, 0x00);
+    EXPECT_TRUE(one_page(*spy)) << "with the ROM not selected too";
+
+    // Horizontal mirroring takes PPU A11, which no diode reaches.
+    TestImageLayout horizontal = layout(185, 5, 32, 8);
+    horizontal.mirroring = HeaderMirroring::Horizontal;
+    std::unique_ptr<Cartridge> cart = wired_cartridge(horizontal, diodes(0x20));
+    ASSERT_TRUE(cart);
+    load_latch(*cart, 0x11);
+    EXPECT_TRUE(one_page(*cart));
+    cart->ppu_write(0x2800, 0x33);
+    EXPECT_EQ(cart->ppu_read(0x2000), 0x22) << "$2800 is the other page";
+    EXPECT_EQ(cart->ppu_read(0x2800), 0x33);
+}
+
 TEST(CnromDiodes, WithoutAWiringMapper185CarriesTheDiodesMostReleasesNeed)
 {
     // Fitted for bits 5-4 = 10 on every chip select; iNES images enable the

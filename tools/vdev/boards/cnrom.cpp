@@ -29,10 +29,8 @@ protected:
     {
         map_prg(0x8000, 0x8000, 0);
         const std::optional<bool> select = setup().wiring.chr_a14_select;
-        if (select && ((latch() & 0x02) != 0) != *select)
-            unmap_chr(0x0000, 0x2000);
-        else
-            map_chr_through_diodes(latch() & 0x0F);
+        const bool selected = !select || ((latch() & 0x02) != 0) == *select;
+        map_through_diodes(selected ? std::optional<int>(latch() & 0x0F) : std::nullopt);
     }
 };
 

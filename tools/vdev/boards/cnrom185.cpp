@@ -37,10 +37,7 @@ protected:
     void update_banks() override
     {
         map_prg(0x8000, 0x8000, 0);
-        if ((latch() & 3) == chip_select())
-            map_chr_through_diodes(0);
-        else
-            unmap_chr(0x0000, 0x2000);
+        map_through_diodes((latch() & 3) == chip_select() ? std::optional<int>(0) : std::nullopt);
     }
 
 private:

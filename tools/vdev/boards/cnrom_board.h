@@ -12,11 +12,16 @@
 // conducting diode drives the line toward the latch bit. Who wins depends on
 // the drive strength of the latch and of the reader; here the diode wins
 // unless the wiring says the reader does, so a wrong latch value makes the
-// ROM show one 1 KiB (A10) or 4 KiB (A12) block in two windows.
+// ROM show one 1 KiB (A10) or 4 KiB (A12) block in two windows. The A10
+// the diode drives is the board's one PPU A10 trace, which the V solder pad
+// also takes to the nametable RAM: with vertical mirroring a conducting
+// diode 1 leaves all four nametables on one page.
 //
 // The latch has no defined power-on state; it starts with every bit set.
 
 #include "latch_board.h"
+
+#include <optional>
 
 class CnromBoard : public LatchBoard {
 public:
@@ -27,15 +32,23 @@ public:
     }
 
 protected:
-    /// Maps 8 KiB CHR bank number bank at PPU $0000-$1FFF, each 1 KiB
-    /// window at the CHR A10 and A12 the ROM sees through the diodes.
-    void map_chr_through_diodes(int bank)
+    /// Maps 8 KiB CHR bank number bank at PPU $0000-$1FFF (none: the ROM is
+    /// not selected and leaves them undriven), each 1 KiB window at the A10
+    /// and A12 the ROM sees through the diodes; and the nametables at the
+    /// A10 the nametable RAM sees.
+    void map_through_diodes(std::optional<int> bank)
     {
-        constexpr int kA10 = 1, kA12 = 4; // in the window number: PPU A12-A10
+        constexpr int kA10 = 1, kA12 = 4; // in a window number: PPU A12-A10
         for (int window = 0; window < 8; ++window) {
             const int lines = through_diode(through_diode(window, 0x20, kA10), 0x10, kA12);
-            map_chr(uint16_t(window * 0x400), 0x400, bank * 8 + lines);
+            if (bank)
+                map_chr(uint16_t(window * 0x400), 0x400, *bank * 8 + lines);
+            else
+                unmap_chr(uint16_t(window * 0x400), 0x400);
         }
+        if (setup().mirroring == Mirroring::Vertical)
+            set_nametable_pages(through_diode(0, 0x20, kA10), through_diode(1, 0x20, kA10),
+                                through_diode(0, 0x20, kA10), through_diode(1, 0x20, kA10));
     }
 
 private:
