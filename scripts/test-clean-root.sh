@@ -63,7 +63,7 @@ apt-get install -y -q "$@" >>/tmp/apt.log 2>&1 || { tail -30 /tmp/apt.log >&2; b
 for package in kestra3 kestra3-cli kestra3-vdev kestra3-data fuse3; do
     dpkg-query -W -f='${Status}' "$package" | grep -q "ok installed" || bad "$package is not installed"
 done
-step "installed: $(dpkg-query -W -f='${Package} ${Version}, ' kestra3 kestra3-cli kestra3-vdev kestra3-data)"
+step "installed: $(dpkg-query -W -f='${Package} ${Version}\n' kestra3 kestra3-cli kestra3-vdev kestra3-data | paste -sd ,)"
 font="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' fonts-noto-cjk fonts-ipafont-gothic 2>/dev/null |
     awk '$1 == "ii" { print $2 }')"
 [ -n "$font" ] || bad "no CJK font came with the Recommends"
