@@ -10,12 +10,14 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -162,6 +164,53 @@ Comparison save_ram_write(const std::string &work)
     return c;
 }
 
+/// Milliseconds from a Cancel, pressed once the dump reads the cartridge,
+/// to the job's end.
+double cancel_to_end_ms(JobController &job)
+{
+    QEventLoop loop;
+    QObject context;
+    std::optional<std::chrono::steady_clock::time_point> pressed;
+    double elapsed = -1;
+    QObject::connect(&job, &JobController::phase, &context, [&](JobPhase phase) {
+        if (phase != JobPhase::Reading || pressed)
+            return;
+        pressed = std::chrono::steady_clock::now();
+        job.cancel();
+    });
+    QObject::connect(&job, &JobController::finished, &context, [&](int result) {
+        if (result != JobCancelled || !pressed)
+            fail("the dump was not cancelled");
+        elapsed =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *pressed).count();
+        loop.quit();
+    });
+    job.start(QString());
+    loop.exec();
+    job.wait();
+    return elapsed;
+}
+
+Comparison cancel(const std::string &mount_point, const std::string &work, int runs)
+{
+    JobController job;
+    prepare(job, Dump, work + "/cancelled.nes");
+    DirectReader reader(mount_point);
+    std::vector<double> client;
+    std::vector<double> reference;
+    for (int run = 0; run < runs; ++run) {
+        client.push_back(cancel_to_end_ms(job));
+        reference.push_back(time_ms([&] { reader.read(0x8000, kPrgBlock); }));
+    }
+    Comparison c;
+    c.name = "Cancel to the end of a dump (FUSE)";
+    c.client = median(client);
+    c.reference = median(reference);
+    c.unit = "ms";
+    c.reference_name = "one direct read of the largest block the script reads (16 KiB of PRG)";
+    return c;
+}
+
 Comparison identification(const std::string &mount_point, int runs)
 {
     MainTab tab;
@@ -186,5 +235,6 @@ Comparison identification(const std::string &mount_point, int runs)
 
 std::vector<Comparison> device_benches(const std::string &mount_point, const std::string &work, int runs)
 {
-    return {dump(mount_point, work, runs), save_ram_write(work), identification(mount_point, runs * 4)};
+    return {dump(mount_point, work, runs), save_ram_write(work), cancel(mount_point, work, runs),
+            identification(mount_point, runs * 4)};
 }

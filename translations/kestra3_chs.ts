@@ -216,16 +216,8 @@
         <translation>--title: 数据库中没有包含 &apos;%1&apos; 的标题 (可用 kestra3-cli titles TEXT 列出)</translation>
     </message>
     <message>
-        <source>--title: &apos;%1&apos; names %2 releases; give one of these titles:</source>
-        <translation>--title: &apos;%1&apos; 对应 %2 个游戏版本；请指定下列标题之一:</translation>
-    </message>
-    <message>
         <source>the cartridge was not identified; give --title TEXT (the titles command finds it) or %1</source>
         <translation>未能识别卡带；请指定 --title TEXT (可用 titles 命令查找) 或 %1</translation>
-    </message>
-    <message>
-        <source>List the catalogued releases whose Japanese or romanised title contains TEXT.</source>
-        <translation>列出数据库中日文或罗马字标题包含 TEXT 的游戏。</translation>
     </message>
     <message>
         <source>Print the cartridges learned from verified dumps, as tools/catalog-gen --learned reads them.</source>
@@ -262,6 +254,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>%1: the file name is empty</source>
         <translation>%1：文件名为空</translation>
+    </message>
+    <message>
+        <source>List the catalogued releases of every region whose title contains TEXT, best match first.</source>
+        <translation>列出数据库中各地区标题包含 TEXT 的游戏，最匹配的在前。</translation>
+    </message>
+    <message>
+        <source>titles needs a text to look for, as in: kestra3-cli titles &quot;mega man&quot;</source>
+        <translation>titles 需要要查找的文字，例如: kestra3-cli titles &quot;mega man&quot;</translation>
+    </message>
+    <message>
+        <source>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</source>
+        <translation>--title: &apos;%1&apos; 对应 %2 个参数不同的游戏，请指定以下标题之一:</translation>
     </message>
 </context>
 <context>
@@ -402,6 +406,38 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>The two reads of %1 differ at offset 0x%2 (0x%3, then 0x%4; differing bytes: %5): the cartridge does not make good contact, or the mapper is not its board&apos;s. Re-plug it, check the mapper and read the save again; nothing was saved.</source>
         <translation>%1 的两次读取在偏移 0x%2 处不一致（0x%3，然后是 0x%4；不同的字节数：%5）：卡带接触不良，或映射器与卡带的电路板不符。请重新插好卡带、检查映射器后再次读取存档；未保存任何内容。</translation>
     </message>
+    <message>
+        <source>Cancelled before the cartridge was written: it is as it was.</source>
+        <translation>已在写入前取消：卡带保持原样。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</source>
+        <translation>在擦除过程中取消：卡带可能已被清空或部分擦除。使用前请重新烧录。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the verification: the cartridge was flashed but not checked. Flash it again, or dump it and compare.</source>
+        <translation>在校验过程中取消：卡带已烧录但未经校验。请重新烧录，或读取后比对。</translation>
+    </message>
+    <message>
+        <source>Cancelled while flashing: the cartridge is only partly programmed. Flash it again before use.</source>
+        <translation>在烧录过程中取消：卡带只烧录了一部分。使用前请重新烧录。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the save was written: the cartridge&apos;s save is as it was.</source>
+        <translation>已在写入存档前取消：卡带的存档保持原样。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the verification: the save was written but not checked. Read it back to compare.</source>
+        <translation>在校验过程中取消：存档已写入但未经校验。请读出后比对。</translation>
+    </message>
+    <message>
+        <source>Cancelled while writing the save: the cartridge&apos;s save may be only partly written. Write it again before playing.</source>
+        <translation>在写入存档时取消：卡带的存档可能只写入了一部分。游戏前请重新写入。</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
+        <translation>已取消：没有保存任何内容，所选文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -424,6 +460,13 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;Success!</translation>
+    </message>
+</context>
+<context>
+    <name>JobController</name>
+    <message>
+        <source>The reader has not answered for %1 s since Cancel: the job was abandoned and no file was written. Unplug the reader and plug it in again.</source>
+        <translation>取消后读卡器已 %1 秒没有响应：已放弃该任务，没有写入任何文件。请拔下读卡器后重新插入。</translation>
     </message>
 </context>
 <context>
@@ -665,6 +708,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Info found the cartridge unstable: re-plug it and press Info again before reading or writing its save.</source>
         <translation>Info 检测到卡带不稳定：请重新插好卡带，并在读写存档前再次按 Info。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; names %2 releases that take the same parameters; %3 is taken.</source>
+        <translation>&apos;%1&apos; 对应 %2 个参数相同的游戏，使用 %3。</translation>
+    </message>
+    <message>
+        <source>The job is stopping; the window can close once it has ended.</source>
+        <translation>任务正在停止；停止后即可关闭窗口。</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>正在取消…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -781,10 +836,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The reader stopped answering during the erase: the cartridge may be left erased.</source>
         <translation>擦除过程中读卡器停止响应：卡带可能已被擦除。</translation>
-    </message>
-    <message>
-        <source>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</source>
-        <translation>在擦除过程中取消：卡带可能为空或只被部分擦除。使用前请重新烧录。</translation>
     </message>
 </context>
 <context>
@@ -905,12 +956,12 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>按标题查找</translation>
     </message>
     <message>
-        <source>Japanese or romanised title</source>
-        <translation>日文或罗马字标题</translation>
-    </message>
-    <message>
         <source>Double-click a release to load its parameters.</source>
         <translation>双击游戏以载入其参数。</translation>
+    </message>
+    <message>
+        <source>Title in any language</source>
+        <translation>标题（任何语言均可）</translation>
     </message>
 </context>
 <context>

@@ -216,16 +216,8 @@
         <translation>--title: no catalogued title contains &apos;%1&apos; (kestra3-cli titles TEXT lists them)</translation>
     </message>
     <message>
-        <source>--title: &apos;%1&apos; names %2 releases; give one of these titles:</source>
-        <translation>--title: &apos;%1&apos; names %2 releases; give one of these titles:</translation>
-    </message>
-    <message>
         <source>the cartridge was not identified; give --title TEXT (the titles command finds it) or %1</source>
         <translation>the cartridge was not identified; give --title TEXT (the titles command finds it) or %1</translation>
-    </message>
-    <message>
-        <source>List the catalogued releases whose Japanese or romanised title contains TEXT.</source>
-        <translation>List the catalogued releases whose Japanese or romanised title contains TEXT.</translation>
     </message>
     <message>
         <source>Print the cartridges learned from verified dumps, as tools/catalog-gen --learned reads them.</source>
@@ -262,6 +254,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>%1: the file name is empty</source>
         <translation>%1: the file name is empty</translation>
+    </message>
+    <message>
+        <source>List the catalogued releases of every region whose title contains TEXT, best match first.</source>
+        <translation>List the catalogued releases of every region whose title contains TEXT, best match first.</translation>
+    </message>
+    <message>
+        <source>titles needs a text to look for, as in: kestra3-cli titles &quot;mega man&quot;</source>
+        <translation>titles needs a text to look for, as in: kestra3-cli titles &quot;mega man&quot;</translation>
+    </message>
+    <message>
+        <source>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</source>
+        <translation>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</translation>
     </message>
 </context>
 <context>
@@ -402,6 +406,38 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>The two reads of %1 differ at offset 0x%2 (0x%3, then 0x%4; differing bytes: %5): the cartridge does not make good contact, or the mapper is not its board&apos;s. Re-plug it, check the mapper and read the save again; nothing was saved.</source>
         <translation>The two reads of %1 differ at offset 0x%2 (0x%3, then 0x%4; differing bytes: %5): the cartridge does not make good contact, or the mapper is not its board&apos;s. Re-plug it, check the mapper and read the save again; nothing was saved.</translation>
     </message>
+    <message>
+        <source>Cancelled before the cartridge was written: it is as it was.</source>
+        <translation>Cancelled before the cartridge was written: it is as it was.</translation>
+    </message>
+    <message>
+        <source>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</source>
+        <translation>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</translation>
+    </message>
+    <message>
+        <source>Cancelled during the verification: the cartridge was flashed but not checked. Flash it again, or dump it and compare.</source>
+        <translation>Cancelled during the verification: the cartridge was flashed but not checked. Flash it again, or dump it and compare.</translation>
+    </message>
+    <message>
+        <source>Cancelled while flashing: the cartridge is only partly programmed. Flash it again before use.</source>
+        <translation>Cancelled while flashing: the cartridge is only partly programmed. Flash it again before use.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the save was written: the cartridge&apos;s save is as it was.</source>
+        <translation>Cancelled before the save was written: the cartridge&apos;s save is as it was.</translation>
+    </message>
+    <message>
+        <source>Cancelled during the verification: the save was written but not checked. Read it back to compare.</source>
+        <translation>Cancelled during the verification: the save was written but not checked. Read it back to compare.</translation>
+    </message>
+    <message>
+        <source>Cancelled while writing the save: the cartridge&apos;s save may be only partly written. Write it again before playing.</source>
+        <translation>Cancelled while writing the save: the cartridge&apos;s save may be only partly written. Write it again before playing.</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
+        <translation>Cancelled: nothing was saved, and the file you chose was left as it was.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -424,6 +460,13 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;Success!</translation>
+    </message>
+</context>
+<context>
+    <name>JobController</name>
+    <message>
+        <source>The reader has not answered for %1 s since Cancel: the job was abandoned and no file was written. Unplug the reader and plug it in again.</source>
+        <translation>The reader has not answered for %1 s since Cancel: the job was abandoned and no file was written. Unplug the reader and plug it in again.</translation>
     </message>
 </context>
 <context>
@@ -665,6 +708,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Info found the cartridge unstable: re-plug it and press Info again before reading or writing its save.</source>
         <translation>Info found the cartridge unstable: re-plug it and press Info again before reading or writing its save.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; names %2 releases that take the same parameters; %3 is taken.</source>
+        <translation>&apos;%1&apos; names %2 releases that take the same parameters; %3 is taken.</translation>
+    </message>
+    <message>
+        <source>The job is stopping; the window can close once it has ended.</source>
+        <translation>The job is stopping; the window can close once it has ended.</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelling…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -781,10 +836,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The reader stopped answering during the erase: the cartridge may be left erased.</source>
         <translation>The reader stopped answering during the erase: the cartridge may be left erased.</translation>
-    </message>
-    <message>
-        <source>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</source>
-        <translation>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</translation>
     </message>
 </context>
 <context>
@@ -905,12 +956,12 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>Find title</translation>
     </message>
     <message>
-        <source>Japanese or romanised title</source>
-        <translation>Japanese or romanised title</translation>
-    </message>
-    <message>
         <source>Double-click a release to load its parameters.</source>
         <translation>Double-click a release to load its parameters.</translation>
+    </message>
+    <message>
+        <source>Title in any language</source>
+        <translation>Title in any language</translation>
     </message>
 </context>
 <context>

@@ -216,16 +216,8 @@
         <translation>--title: データベースに &apos;%1&apos; を含むタイトルはありません (kestra3-cli titles TEXT で一覧できます)</translation>
     </message>
     <message>
-        <source>--title: &apos;%1&apos; names %2 releases; give one of these titles:</source>
-        <translation>--title: &apos;%1&apos; に当たるソフトが %2 本あります。次のタイトルのどれかを指定してください:</translation>
-    </message>
-    <message>
         <source>the cartridge was not identified; give --title TEXT (the titles command finds it) or %1</source>
         <translation>カートリッジを識別できませんでした。--title TEXT (titles コマンドで探せます) か %1 を指定してください</translation>
-    </message>
-    <message>
-        <source>List the catalogued releases whose Japanese or romanised title contains TEXT.</source>
-        <translation>日本語またはローマ字のタイトルに TEXT を含む、データベース上のソフトを一覧します。</translation>
     </message>
     <message>
         <source>Print the cartridges learned from verified dumps, as tools/catalog-gen --learned reads them.</source>
@@ -262,6 +254,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>%1: the file name is empty</source>
         <translation>%1: ファイル名が空です</translation>
+    </message>
+    <message>
+        <source>List the catalogued releases of every region whose title contains TEXT, best match first.</source>
+        <translation>全地域のデータベース上のソフトから、タイトルに TEXT を含むものを一致度の高い順に一覧します。</translation>
+    </message>
+    <message>
+        <source>titles needs a text to look for, as in: kestra3-cli titles &quot;mega man&quot;</source>
+        <translation>titles には探すテキストが必要です。例: kestra3-cli titles &quot;mega man&quot;</translation>
+    </message>
+    <message>
+        <source>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</source>
+        <translation>--title: &apos;%1&apos; に当たるソフトが %2 本あり、パラメーターが異なります。次のタイトルのどれかを指定してください:</translation>
     </message>
 </context>
 <context>
@@ -402,6 +406,38 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>The two reads of %1 differ at offset 0x%2 (0x%3, then 0x%4; differing bytes: %5): the cartridge does not make good contact, or the mapper is not its board&apos;s. Re-plug it, check the mapper and read the save again; nothing was saved.</source>
         <translation>%1 の 2 回の読み込みがオフセット 0x%2 で異なります (0x%3、次に 0x%4、異なるバイト数: %5): カートリッジの接触が不安定か、マッパーがカートリッジの基板と合っていません。挿し直し、マッパーを確かめてもう一度セーブを読み込んでください。保存は行っていません。</translation>
     </message>
+    <message>
+        <source>Cancelled before the cartridge was written: it is as it was.</source>
+        <translation>書き込み前にキャンセルしました。カートリッジは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</source>
+        <translation>消去中にキャンセルしました。カートリッジは空か一部だけ消去された状態かもしれません。使う前にもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the verification: the cartridge was flashed but not checked. Flash it again, or dump it and compare.</source>
+        <translation>照合中にキャンセルしました。カートリッジは書き込まれましたが確認されていません。もう一度書き込むか、吸い出して比べてください。</translation>
+    </message>
+    <message>
+        <source>Cancelled while flashing: the cartridge is only partly programmed. Flash it again before use.</source>
+        <translation>書き込み中にキャンセルしました。カートリッジは一部しか書き込まれていません。使う前にもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the save was written: the cartridge&apos;s save is as it was.</source>
+        <translation>セーブの書き込み前にキャンセルしました。カートリッジのセーブは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the verification: the save was written but not checked. Read it back to compare.</source>
+        <translation>照合中にキャンセルしました。セーブは書き込まれましたが確認されていません。読み出して比べてください。</translation>
+    </message>
+    <message>
+        <source>Cancelled while writing the save: the cartridge&apos;s save may be only partly written. Write it again before playing.</source>
+        <translation>セーブの書き込み中にキャンセルしました。カートリッジのセーブは一部しか書き込まれていないかもしれません。遊ぶ前にもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
+        <translation>キャンセルしました。何も保存していません。選んだファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -424,6 +460,13 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;Success!</translation>
+    </message>
+</context>
+<context>
+    <name>JobController</name>
+    <message>
+        <source>The reader has not answered for %1 s since Cancel: the job was abandoned and no file was written. Unplug the reader and plug it in again.</source>
+        <translation>キャンセルから %1 秒たってもリーダーが応答しません。処理を打ち切りました。ファイルは書き込んでいません。リーダーを抜いて、もう一度差し込んでください。</translation>
     </message>
 </context>
 <context>
@@ -665,6 +708,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Info found the cartridge unstable: re-plug it and press Info again before reading or writing its save.</source>
         <translation>Info でカートリッジが不安定と判定されました: 挿し直し、セーブを読み書きする前にもう一度 Info を押してください。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; names %2 releases that take the same parameters; %3 is taken.</source>
+        <translation>&apos;%1&apos; に当たるソフトが %2 本あり、パラメーターはどれも同じです。%3 を使います。</translation>
+    </message>
+    <message>
+        <source>The job is stopping; the window can close once it has ended.</source>
+        <translation>処理を止めています。止まったらウィンドウを閉じられます。</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>キャンセルしています…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -781,10 +836,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The reader stopped answering during the erase: the cartridge may be left erased.</source>
         <translation>消去中にリーダーが応答しなくなりました: カートリッジは消去されたままかもしれません。</translation>
-    </message>
-    <message>
-        <source>Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it again before use.</source>
-        <translation>消去中にキャンセルしました: カートリッジは空か、一部だけ消去された状態かもしれません。使う前にもう一度書き込んでください。</translation>
     </message>
 </context>
 <context>
@@ -905,12 +956,12 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>タイトル検索</translation>
     </message>
     <message>
-        <source>Japanese or romanised title</source>
-        <translation>日本語またはローマ字のタイトル</translation>
-    </message>
-    <message>
         <source>Double-click a release to load its parameters.</source>
         <translation>ソフトをダブルクリックするとパラメーターを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Title in any language</source>
+        <translation>タイトル（どの言語でも可）</translation>
     </message>
 </context>
 <context>

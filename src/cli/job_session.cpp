@@ -63,7 +63,7 @@ void JobSession::on_result(int err)
     loop_.quit();
     if (ended_)
         return;
-    if (err == 1 && staged_) {
+    if (err == JobSucceeded && staged_) {
         QString reason;
         if (!staged_->commit(reason)) {
             console_.message(Cli::tr("The file could not be put in place: %1").arg(reason));
@@ -73,7 +73,7 @@ void JobSession::on_result(int err)
     const QString result = job_result_line(err);
     if (!result.isEmpty())
         console_.log_result(result);
-    status_ = err == 1 ? kExitSuccess : kExitFailed;
+    status_ = err == JobSucceeded ? kExitSuccess : err == JobCancelled ? kExitInterrupted : kExitFailed;
 }
 
 void JobSession::on_interrupt()

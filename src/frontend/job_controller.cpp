@@ -3,20 +3,59 @@
 #include "identification.h"
 #include "job_report.h"
 
-JobController::JobController(QObject *parent) : QObject(parent)
+#include <QCoreApplication>
+
+namespace {
+
+struct ControllerTexts {
+    Q_DECLARE_TR_FUNCTIONS(JobController)
+};
+
+} // namespace
+
+JobController::JobController(QObject *parent) : QObject(parent), worker_(std::make_unique<FamicomThread>())
 {
-    connect(&worker_, &FamicomThread::log, this, &JobController::log);
-    connect(&worker_, &FamicomThread::set_progress, this, &JobController::progress);
-    connect(&worker_, &FamicomThread::phase, this, &JobController::phase);
-    connect(&worker_, &FamicomThread::error, this, &JobController::finished);
+    connect_worker();
+    abandon_timer_.setSingleShot(true);
+    abandon_timer_.setInterval(kAbandonAfterMs);
+    connect(&abandon_timer_, &QTimer::timeout, this, &JobController::abandon);
+    connect(this, &JobController::finished, &abandon_timer_, &QTimer::stop);
 }
 
 // Destroying a running QThread aborts the program, so a job still running is
 // asked to stop (which ends an erase wait) and waited for.
 JobController::~JobController()
 {
-    worker_.canceled();
-    worker_.wait();
+    worker_->canceled();
+    worker_->wait();
+}
+
+void JobController::connect_worker()
+{
+    connect(worker_.get(), &FamicomThread::log, this, &JobController::log);
+    connect(worker_.get(), &FamicomThread::set_progress, this, &JobController::progress);
+    connect(worker_.get(), &FamicomThread::phase, this, &JobController::phase);
+    connect(worker_.get(), &FamicomThread::error, this, &JobController::finished);
+}
+
+// The worker is stuck in a device call that does not return. It keeps its
+// record and cancel flag, so when the call returns it stops at its next
+// device operation and saves nothing; its reports go nowhere, and it deletes
+// itself once its thread ends. A new worker takes the next job.
+void JobController::abandon()
+{
+    if (!worker_->isRunning())
+        return;
+    FamicomThread *stuck = worker_.release();
+    disconnect(stuck, nullptr, this, nullptr);
+    connect(stuck, &QThread::finished, stuck, &QObject::deleteLater);
+    worker_ = std::make_unique<FamicomThread>();
+    connect_worker();
+    emit log(ControllerTexts::tr("The reader has not answered for %1 s since Cancel: the job was abandoned "
+                                 "and no file was written. Unplug the reader and plug it in again.")
+                 .arg(kAbandonAfterMs / 1000));
+    emit progress(1, 1);
+    emit finished(JobCancelled);
 }
 
 JobCheck JobController::check(const JobRequest &request, const Identification *last_info) const
@@ -43,7 +82,7 @@ JobCheck JobController::prepare(const JobRequest &request, const Identification 
     JobCheck result = check(request, last_info);
     if (!result.ready())
         return result;
-    result.outcome = prepare_job_record(worker_.record(), request);
+    result.outcome = prepare_job_record(worker_->record(), request);
     result.lines = preparation_report(result.outcome, request);
     if (result.ready())
         operation_ = request.operation.value_or(Dump);
@@ -52,25 +91,27 @@ JobCheck JobController::prepare(const JobRequest &request, const Identification 
 
 void JobController::start(const QString &shown_file)
 {
-    worker_.record().operation = operation_;
+    worker_->record().operation = operation_;
     // The last job sends its result just before its thread ends; a start in
     // that gap would be ignored by QThread, so let it end first.
-    worker_.wait();
+    worker_->wait();
     emit log(job_start_line(operation_) + "\n" + shown_file);
-    worker_.start(QThread::NormalPriority);
+    worker_->start(QThread::NormalPriority);
 }
 
 void JobController::cancel()
 {
-    worker_.canceled();
+    worker_->canceled();
+    if (worker_->isRunning() && !abandon_timer_.isActive())
+        abandon_timer_.start();
 }
 
 bool JobController::running() const
 {
-    return worker_.isRunning();
+    return worker_->isRunning();
 }
 
 void JobController::wait()
 {
-    worker_.wait();
+    worker_->wait();
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
+#include <memory>
 
 struct Identification;
 
@@ -43,23 +45,32 @@ public:
     /// first, naming shown_file (the file as the user gave it).
     void start(const QString &shown_file);
 
-    /// Asks the running job to stop at its next cancellation point.
+    /// Asks the running job to stop before its next device operation. A job
+    /// that has not ended kAbandonAfterMs later (a reader hung in the kernel)
+    /// is abandoned: its thread is left to end on its own, saving nothing and
+    /// reporting nothing, and the job ends here as cancelled.
     void cancel();
     bool running() const;
     /// Waits for the worker's thread to end.
     void wait();
 
     /// The record of the prepared or last job.
-    const JobRecord &record() const { return worker_.record(); }
+    const JobRecord &record() const { return worker_->record(); }
+
+    static constexpr int kAbandonAfterMs = 5000;
 
 signals:
     void log(const QString &text);
     void progress(int done, int total);
     void phase(JobPhase phase);
-    /// The job ended: 1 succeeded, 0 failed. The last report of a job.
+    /// The job ended with its JobResult. The last report of a job.
     void finished(int result);
 
 private:
-    FamicomThread worker_;
+    void connect_worker();
+    void abandon();
+
+    std::unique_ptr<FamicomThread> worker_;
     JobOperation operation_ = Dump;
+    QTimer abandon_timer_;
 };

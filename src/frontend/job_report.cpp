@@ -71,11 +71,13 @@ QString image_header_report(ImageHeaderCheck check)
     return {};
 }
 
-QString job_result_line(int err)
+QString job_result_line(int result)
 {
-    if (err == 0)
-        return MainTabTexts::tr(">Operation failure.");
-    if (err == 1)
-        return MainTabTexts::tr(">Success!");
+    switch (result) {
+    case JobSucceeded: return MainTabTexts::tr(">Success!");
+    // A cancelled job did not do what it was asked to.
+    case JobFailed:
+    case JobCancelled: return MainTabTexts::tr(">Operation failure.");
+    }
     return {};
 }

@@ -19,5 +19,6 @@ QString job_start_line(JobOperation operation);
 /// The line for an image whose header cannot be flashed; empty for an iNES header.
 QString image_header_report(ImageHeaderCheck check);
 
-/// ">Success!" for 1, ">Operation failure." for 0, empty for any other result.
-QString job_result_line(int err);
+/// ">Success!" for a job that succeeded, ">Operation failure." for one that
+/// failed or was cancelled (JobResult), empty for any other value.
+QString job_result_line(int result);

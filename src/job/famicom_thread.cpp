@@ -50,6 +50,7 @@ void FamicomThread::Record::report_progress(int done, int total)
 
 void FamicomThread::Record::report_phase(JobPhase phase)
 {
+    thread_.phase_ = phase;
     emit thread_.phase(phase);
 }
 
@@ -65,10 +66,14 @@ void FamicomThread::run()
     job_.chr_cursor = 0;
     job_.found_mirroring = -1;
     job_.buffer = std::vector<uint8_t>();
-    emit phase(JobPhase::Preparing);
-    const bool ok = run_job();
+    job_.report_phase(JobPhase::Preparing);
+    int result = run_job() ? JobSucceeded : JobFailed;
+    if (result == JobFailed && job_.cancel_flag) {
+        result = JobCancelled;
+        emit log(cancelled_line());
+    }
     emit set_progress(1, 1);
-    emit error(ok ? 1 : 0);
+    emit error(result);
     job_.buffer = std::vector<uint8_t>();
 }
 
@@ -101,6 +106,9 @@ bool FamicomThread::run_job()
     // The flash enciphers the buffer as it sends it, so the image is kept first.
     const std::vector<WrittenArea> image =
         job_.operation == Flash ? image_areas() : std::vector<WrittenArea>();
+    // A Cancel while the job was getting ready: the cartridge is untouched.
+    if (job_.cancel_flag)
+        return false;
     if (!script_run_job(&job_)) {
         if (job_.operation == WriteRam && job_.save_file_is_short())
             emit log(tr("Load file failed."));
@@ -112,6 +120,39 @@ bool FamicomThread::run_job()
     case Flash: return verify_written(image);
     default: return verify_written(save_area());
     }
+}
+
+QString FamicomThread::cancelled_line() const
+{
+    if (job_.operation == Flash) {
+        switch (phase_) {
+        case JobPhase::Preparing: return tr("Cancelled before the cartridge was written: it is as it was.");
+        case JobPhase::Erasing:
+            return tr(
+                "Cancelled during the erase: the cartridge may be left blank or partly erased. Flash it "
+                "again before use.");
+        case JobPhase::Verifying:
+            return tr(
+                "Cancelled during the verification: the cartridge was flashed but not checked. Flash it "
+                "again, or dump it and compare.");
+        default:
+            return tr("Cancelled while flashing: the cartridge is only partly programmed. Flash it again "
+                      "before use.");
+        }
+    }
+    if (job_.operation == WriteRam) {
+        switch (phase_) {
+        case JobPhase::Preparing:
+            return tr("Cancelled before the save was written: the cartridge's save is as it was.");
+        case JobPhase::Verifying:
+            return tr("Cancelled during the verification: the save was written but not checked. Read it back "
+                      "to compare.");
+        default:
+            return tr("Cancelled while writing the save: the cartridge's save may be only partly written. "
+                      "Write it again before playing.");
+        }
+    }
+    return tr("Cancelled: nothing was saved, and the file you chose was left as it was.");
 }
 
 bool FamicomThread::prepare_buffer()
@@ -254,7 +295,10 @@ bool FamicomThread::save_image()
 
 bool FamicomThread::save_buffer()
 {
-    emit phase(JobPhase::Saving);
+    job_.report_phase(JobPhase::Saving);
+    // A Cancel that came before the file was written keeps the old file.
+    if (job_.cancel_flag)
+        return false;
     if (save_job_file(job_.file_path, job_.buffer.data(), job_.expected))
         return true;
     emit log(tr("Save file error."));

@@ -38,7 +38,7 @@ public slots:
 
 protected:
     /// The thread body: one whole job, ending with set_progress(1, 1) and
-    /// exactly one error(1 or 0). Worker thread.
+    /// exactly one error() with its JobResult. Worker thread.
     void run() override;
 
 private:
@@ -56,6 +56,8 @@ private:
 
     // Steps of run(); each logs its own failure and returns false.
     bool run_job();
+    /// What a cancel in the current phase left on the cartridge and on disk.
+    QString cancelled_line() const;
     bool prepare_buffer();
     bool prepare_flash();
     /// Flash: the image file into the buffer, its header first and no trainer.
@@ -80,6 +82,7 @@ private:
     void lay_out_read_back(int save_size);
 
     Record job_{*this};
+    JobPhase phase_ = JobPhase::Preparing;
     // The read-back counts in the progress bar: this pass of passes_.
     int pass_ = 0;
     int passes_ = 1;

@@ -30,6 +30,17 @@ SQInteger fail_without_message(HSQUIRRELVM v)
     return SQ_ERROR;
 }
 
+/// True, with the error raised, once the job is cancelled: every device
+/// operation asks first, so a Cancel ends the job within one operation.
+bool cancelled(HSQUIRRELVM v)
+{
+    const auto *job = static_cast<const JobRecord *>(sq_getsharedforeignptr(v));
+    if (!job || !job->cancel_flag)
+        return false;
+    sq_throwerror(v, _SC("the job was cancelled"));
+    return true;
+}
+
 bool integer_at(HSQUIRRELVM v, SQInteger index, SQInteger *value)
 {
     return sq_gettype(v, index) == OT_INTEGER && SQ_SUCCEEDED(sq_getinteger(v, index, value));
@@ -54,7 +65,7 @@ bool take_block_request(HSQUIRRELVM v, BlockRequest *request)
         return false;
     }
     request->job = script_job_handle(v);
-    return request->job != nullptr;
+    return request->job != nullptr && !cancelled(v);
 }
 
 /// True when length bytes from cursor lie inside the job buffer.
@@ -158,6 +169,8 @@ SQInteger write_pairs(HSQUIRRELVM v, DeviceWritePairs device_write)
     const SQInteger top = sq_gettop(v);
     if (top < 4)
         return argument_number_error(v);
+    if (cancelled(v))
+        return SQ_ERROR;
     int32_t addresses[kMaxPairs] = {};
     int32_t values[kMaxPairs] = {};
     uint32_t pairs = 0;
@@ -310,6 +323,8 @@ SQInteger native_flash_configure(HSQUIRRELVM v)
             return argument_type_error(v);
         parameters[index - 3] = int32_t(value);
     }
+    if (cancelled(v))
+        return SQ_ERROR;
     if (send_flash_config(parameters[0], parameters[1], parameters[2], parameters[3]) == 0)
         return fail_without_message(v);
     return 0;

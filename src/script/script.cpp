@@ -72,8 +72,8 @@ void log_translated(JobRecord *job, const char *text)
 }
 
 /// Polls the erased flash once a second until it reads 0xFF, logging the
-/// time waited now and then. False, saying why, when the job was cancelled
-/// first, when the reader stopped answering, or when the erase outlasted the
+/// time waited now and then. False when the job was cancelled first, and,
+/// saying why, when the reader stopped answering, or when the erase outlasted the
 /// job's limit, which a chip that is no flash (or a flash the script does
 /// not know) always does.
 bool wait_for_erase(JobRecord &job, EraseWait wait)
@@ -93,13 +93,9 @@ bool wait_for_erase(JobRecord &job, EraseWait wait)
         }
         if (value == 0xFF)
             return true;
-        if (job.cancel_flag) {
-            log_translated(&job,
-                           QT_TRANSLATE_NOOP("QObject", "Cancelled during the erase: the cartridge may be "
-                                                        "left blank or partly erased. Flash it again "
-                                                        "before use."));
+        // The job says what a cancel left; the wait only ends.
+        if (job.cancel_flag)
             return false;
-        }
         const auto waited = std::chrono::steady_clock::now() - start;
         const int waited_s =
             int((std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() + 500) / 1000);
@@ -115,6 +111,14 @@ bool wait_for_erase(JobRecord &job, EraseWait wait)
             next_note_s += kEraseNoteEveryS;
         }
     }
+}
+
+/// Stops a running script once its job is cancelled: the machine asks at
+/// every loop's end and every call of a script function.
+SQBool cancel_requested(HSQUIRRELVM v)
+{
+    const auto *job = static_cast<const JobRecord *>(sq_getsharedforeignptr(v));
+    return job && job->cancel_flag ? SQTrue : SQFalse;
 }
 
 /// Defines the built-in helper functions in the root table.
@@ -162,6 +166,7 @@ ScriptVm script_open_vm(JobRecord *job)
     // Shared by every thread the script creates with newthread, so that
     // natives and print find the job inside a coroutine too.
     sq_setsharedforeignptr(vm.get(), job);
+    sq_setinterrupthook(vm.get(), cancel_requested);
     sq_setprintfunc(vm.get(), script_log_handler, script_log_handler);
     sq_pushroottable(vm.get());
     sqstd_seterrorhandlers(vm.get());
@@ -198,7 +203,9 @@ void script_log_handler(HSQUIRRELVM v, const SQChar *format, ...)
     std::vsnprintf(text, sizeof text - 1, format, args);
     va_end(args);
     auto *job = static_cast<JobRecord *>(sq_getsharedforeignptr(v));
-    if (job)
+    // A cancelled job's script is stopped by an error; its report, and
+    // anything it prints on the way out, is not news to the user.
+    if (job && !job->cancel_flag)
         job->report_log(QString::fromUtf8(text));
 }
 

@@ -80,7 +80,7 @@ MainTab::MainTab(QWidget *parent) : QWidget(parent)
     connect(controller_, &JobController::progress, this, &MainTab::setProgress);
     connect(controller_, &JobController::finished, this, &MainTab::print_error);
     connect(controller_, &JobController::log, this, &MainTab::info);
-    connect(cancel_button_, &QPushButton::clicked, controller_, &JobController::cancel);
+    connect(cancel_button_, &QPushButton::clicked, this, &MainTab::cancel_job);
 
     setProgress(0, 1);
     setEnabledButtons(true);
@@ -92,7 +92,8 @@ bool MainTab::refuses_close()
 {
     if (!controller_->running())
         return false;
-    info(tr("A job is running: press Cancel first, then close the window."));
+    info(cancel_button_->isEnabled() ? tr("A job is running: press Cancel first, then close the window.")
+                                     : tr("The job is stopping; the window can close once it has ended."));
     return true;
 }
 
@@ -195,6 +196,15 @@ void MainTab::setEnabledButtons(bool stan)
     settings_->setEnabled(stan);
     title_finder_->setEnabled(stan);
     cancel_button_->setEnabled(!stan);
+}
+
+void MainTab::cancel_job()
+{
+    if (!controller_->running())
+        return;
+    cancel_button_->setEnabled(false);
+    info(tr("Cancelling…"));
+    controller_->cancel();
 }
 
 void MainTab::print_error(int err)

@@ -36,6 +36,8 @@ public slots:
     void setProgress(int ile, int max);
     void setEnabledButtons(bool stan);
     void print_error(int err);
+    /// Asks the running job to stop, and says so at once.
+    void cancel_job();
     /// Reports the chosen release and loads it into the panel as Info does.
     void choose_title(const TitleRecord *title);
 

@@ -110,7 +110,7 @@ TEST_F(CliBinary, DumpThenCtrlCDuringAFlashEraseCancelsIt)
     wait_for_line(*flash, "Erasing PRG...");
     flash->signal(SIGINT);
     ASSERT_TRUE(flash->wait(std::chrono::seconds(10))) << "the erase wait polls once a second";
-    EXPECT_EQ(flash->exit_code(), 1);
+    EXPECT_EQ(flash->exit_code(), 130);
     EXPECT_NE(
         out().find("Erasing PRG...\nCancelled during the erase: the cartridge may be left blank or partly "
                    "erased. Flash it again before use.\n>Operation failure.\n"),

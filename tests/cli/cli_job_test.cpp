@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "command_set.h"
 #include "crc_forge.h"
+#include "exit_status.h"
 #include "file_bytes.h"
 #include "in_process_drive.h"
 #include "interrupts.h"
@@ -490,7 +491,7 @@ TEST_F(CliJobTest, InterruptDuringAnEraseCancelsTheJob)
     InterruptAt ctrl_c(interrupts, out_, "Start erase PRG...");
     CliContext context;
     context.interrupts = &interrupts;
-    EXPECT_EQ(run({"flash", path("new.nes")}, context), 1);
+    EXPECT_EQ(run({"flash", path("new.nes")}, context), kExitInterrupted);
     EXPECT_EQ(out_lines().mid(2), (QStringList{"Start erase PRG...",
                                                "Cancelled during the erase: the cartridge may be left blank "
                                                "or partly erased. Flash it again before use.",

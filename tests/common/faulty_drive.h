@@ -3,6 +3,8 @@
 #include "drive_backend.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 /// A drive backend in front of a reader that fails the way a real one does
 /// when its cable is pulled or a sector is damaged on its way to it. The
@@ -32,6 +34,20 @@ public:
         damage_pending_ = true;
     }
 
+    /// Once `good` more reads of DUMP.ROM or writes of CMD.CMD went through,
+    /// the reader stops answering: each later one blocks, as a hung reader's
+    /// call does in the kernel, until release(), and then fails.
+    void hang_after(int good) { hang_left_ = good; }
+    /// Each read of DUMP.ROM and write of CMD.CMD takes at least ms, as on a
+    /// slow reader, so that a test can act while the job is in one phase.
+    void slow_down(int ms) { delay_ms_ = ms; }
+    /// Lets blocked calls fail and later ones fail at once.
+    void release();
+    /// Calls blocked in a hang.
+    int blocked() const { return blocked_; }
+    /// Releases a hang and waits until no call is inside this backend.
+    ~FaultyDrive() override;
+
     /// Reads of DUMP.ROM that reached the reader.
     int data_reads() const { return data_reads_; }
 
@@ -42,7 +58,18 @@ public:
     int64_t write_file(const char *path, const void *src, uint32_t len) override;
 
 private:
+    /// True when the call must fail because the reader hangs; blocks first
+    /// until release() when it is not released yet.
+    bool hangs();
+
     DriveBackend &reader_;
+    std::atomic<int> hang_left_{-1};
+    std::atomic<int> delay_ms_{0};
+    std::atomic<int> blocked_{0};
+    std::atomic<int> inside_{0};
+    std::mutex hang_mutex_;
+    std::condition_variable hang_released_;
+    bool released_ = false;
     std::atomic<int> reads_left_{-1};
     std::atomic<bool> vanish_{false};
     std::atomic<int> data_reads_{0};

@@ -200,8 +200,10 @@ TEST_F(JobFixture, CancelEndsTheEraseWaitAndTheJob)
             controller.cancel();
     });
 
-    EXPECT_EQ(run_job(), 0);
+    EXPECT_EQ(run_job(), JobCancelled);
     EXPECT_TRUE(lines.contains("Start erase PRG..."));
+    EXPECT_EQ(lines.last(), "Cancelled during the erase: the cartridge may be left blank or partly erased. Flash "
+                            "it again before use.");
     EXPECT_FALSE(lines.contains("Erase PRG finish."));
     EXPECT_FALSE(lines.contains("Start flash PRG..."));
 }

@@ -407,9 +407,8 @@ TEST_F(EntryTest, CancelEndsAnEraseWait)
     const bool result = run_job();
     window_thread.join();
     EXPECT_FALSE(result);
-    EXPECT_EQ(lines,
-              (QStringList{"Start erase PRG...", "Cancelled during the erase: the cartridge may be left "
-                                                 "blank or partly erased. Flash it again before use."}));
+    // The job, not the wait, says what the cancel left.
+    EXPECT_EQ(lines, QStringList{"Start erase PRG..."});
     EXPECT_EQ(cart.calls, std::vector<std::string>{"read E000+1"});
 }
 

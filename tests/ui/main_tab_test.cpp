@@ -456,7 +456,10 @@ TEST_F(MainTabTest, ResultValues)
         int err;
         QStringList lines;
         int bar; ///< a finished job fills the bar, any other result empties it
-    } results[] = {{2, {"<hr>"}, 0}, {1, {">Success!", "<hr>"}, 1}, {0, {">Operation failure.", "<hr>"}, 0}};
+    } results[] = {{3, {"<hr>"}, 0},
+                   {1, {">Success!", "<hr>"}, 1},
+                   {0, {">Operation failure.", "<hr>"}, 0},
+                   {2, {">Operation failure.", "<hr>"}, 0}}; // cancelled
     for (const auto &r : results) {
         tab_.print_error(r.err);
         lines << r.lines;

@@ -7,7 +7,9 @@
 #include "vdev_command_line.h"
 #include "virtual_device.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +17,12 @@
 #include <ctime>
 #include <fstream>
 #include <fuse.h>
+#include <fuse_lowlevel.h>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +47,8 @@ bool is_mount_point(const char *path)
 struct Mount {
     VirtualDevice *device;
     time_t started;
+    uint64_t hang_after = UINT64_MAX;
+    std::atomic<uint64_t> operations{0};
 };
 
 Mount &mount_state()
@@ -112,6 +118,19 @@ int vdev_open(const char *path, fuse_file_info *fi)
     return 0;
 }
 
+/// A reader that stopped answering: from the hang_after'th read or write on,
+/// each one blocks until the reader is stopped, and then fails.
+bool hangs()
+{
+    Mount &state = mount_state();
+    if (state.operations++ < state.hang_after)
+        return false;
+    fuse_session *session = fuse_get_session(fuse_get_context()->fuse);
+    while (!fuse_session_exited(session))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return true;
+}
+
 int vdev_read(const char *path, char *buffer, size_t size, off_t offset, fuse_file_info *)
 {
     const std::optional<DeviceFile> file = file_of(path);
@@ -119,6 +138,8 @@ int vdev_read(const char *path, char *buffer, size_t size, off_t offset, fuse_fi
         return -ENOENT;
     if (offset < 0)
         return -EINVAL;
+    if (hangs())
+        return -EIO;
     const uint32_t len = uint32_t(std::min<size_t>(size, INT_MAX));
     return int(mount_state().device->read(*file, uint64_t(offset), reinterpret_cast<uint8_t *>(buffer), len));
 }
@@ -129,6 +150,8 @@ int vdev_write(const char *path, const char *buffer, size_t size, off_t offset, 
         return -EACCES;
     if (offset < 0 || size > INT_MAX)
         return -EINVAL;
+    if (hangs())
+        return -EIO;
     if (!mount_state().device->write_commands(uint64_t(offset), reinterpret_cast<const uint8_t *>(buffer),
                                               size))
         return -EIO;
@@ -302,7 +325,7 @@ int main(int argc, char **argv)
         (stuck.chr ? cart->chr() : cart->prg()).stick_bits(stuck.offset, stuck.mask);
     const std::string summary = cart ? describe(*cart) : "empty slot";
     VirtualDevice device(std::move(cart), options);
-    Mount state{&device, std::time(nullptr)};
+    Mount state{&device, std::time(nullptr), line.hang_after};
 
     char program[] = "kestra3-vdev";
     char option_flag[] = "-o";

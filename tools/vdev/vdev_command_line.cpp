@@ -17,6 +17,8 @@ const char kVdevUsage[] =
     "Faults of a failing reader or cartridge, for tests:\n"
     "  --stuck-bit prg|chr:OFFSET:MASK  bits of MASK at that flash chip offset never program to 0\n"
     "  --fail-commands-after N  CMD.CMD writes fail once N command sectors were accepted\n"
+    "  --hang-after N  after N reads and writes of the reader's files, each later one blocks until\n"
+    "                  the reader is stopped (a reader that stopped answering)\n"
     "  --fail-key-request  a CMD.CMD write holding a key request fails\n"
     "  --report-key HEX16  the key block shows this key, not the one the reader deciphers with\n"
     "Stop with Ctrl+C, SIGTERM or fusermount3 -u MOUNTPOINT.\n";
@@ -138,6 +140,16 @@ bool parse_vdev_command_line(int argc, char **argv, VdevCommandLine &out, std::s
                 return false;
             }
             out.fail_commands_after = sectors;
+        } else if (arg == "--hang-after") {
+            if (!value(text))
+                return false;
+            char *end = nullptr;
+            const unsigned long long operations = std::strtoull(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-') {
+                error = "--hang-after takes a count of reads and writes";
+                return false;
+            }
+            out.hang_after = operations;
         } else if (arg == "--stuck-bit") {
             if (!value(text))
                 return false;

@@ -26,6 +26,7 @@ struct VdevCommandLine {
     std::optional<std::array<uint8_t, 8>> key;
     std::vector<StuckBits> stuck_bits;
     uint64_t fail_commands_after = UINT64_MAX;
+    uint64_t hang_after = UINT64_MAX; ///< reads and writes answered before the reader hangs
     bool fail_key_request = false;
     std::optional<std::array<uint8_t, 8>> reported_key;
     bool foreground = false;

@@ -16,6 +16,9 @@ constexpr int kEraseWaitLimitMs = 300 * 1000;
 /// What a job does; the codes travel as an int in JobRecord::operation.
 enum JobOperation : int { Dump = 0, Flash = 1, ReadRam = 2, WriteRam = 3 };
 
+/// How a job ended: the worker's error() and the controller's finished().
+enum JobResult : int { JobFailed = 0, JobSucceeded = 1, JobCancelled = 2 };
+
 /// What a running job is doing, as the front ends show it.
 enum class JobPhase {
     Preparing,    ///< opening the reader and loading the file
