@@ -6,6 +6,13 @@
 /// Regions a release was sold in, as bits of VerificationRecord::regions.
 enum VerificationRegion : int32_t { RegionJapan = 1, RegionUsa = 2, RegionEurope = 4, RegionOther = 8 };
 
+/// What a job needs of a release's board besides its ROM chips, as the
+/// software list describes the board.
+struct ReleaseBoard {
+    int32_t mirroring = 3;           ///< mirroring code, as TitleRecord::mirroring
+    const char16_t *saveNote = u"-"; ///< battery RAM or EEPROM, as TitleRecord::saveNote
+};
+
 /// One released cartridge of any region with the checksums of its whole
 /// PRG and CHR, as a good dump of it shows them.
 struct VerificationRecord {
@@ -16,6 +23,13 @@ struct VerificationRecord {
     uint32_t chrCrc; ///< 0 with chrSize 0 for CHR RAM
     uint32_t chrSize;
     int32_t mapper; ///< 255 where the board has no mapper number
+    ReleaseBoard board = {};
+    /// Other names the list gives the release (a box title, the title of the
+    /// release it is a version of), one a line; nullptr for none.
+    const char16_t *otherTitles = nullptr;
+    /// The row of the same release in the title table it is shipped with, -1
+    /// for a release that table does not hold.
+    int32_t titleRow = -1;
 };
 
 struct VerificationTable {

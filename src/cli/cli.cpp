@@ -3,6 +3,7 @@
 #include "cli_console.h"
 #include "cli_options.h"
 #include "cli_text.h"
+#include "cli_titles.h"
 #include "exit_status.h"
 #include "identification.h"
 #include "identification_report.h"
@@ -13,7 +14,6 @@
 #include "learned_store.h"
 #include "option_parameters.h"
 #include "staged_output.h"
-#include "title_search.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,40 +56,6 @@ JobOperation job_operation(CliCommand command)
     }
 }
 
-std::u16string_view utf16(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
-}
-
-QString text(const char16_t *utf16)
-{
-    return utf16 ? QString::fromUtf16(utf16) : QString();
-}
-
-QString kib_word(int kib)
-{
-    return kib == 0 ? QStringLiteral("NONE") : QString::number(kib) + 'K';
-}
-
-/// A release as the titles command lists it: Japanese and romanised title,
-/// publisher, date, mapper, PRG, CHR and save note, separated by tabs.
-QString title_line(const TitleRecord &t)
-{
-    return QStringList{text(t.titleJp),           text(t.titleEn),   text(t.publisher), text(t.date),
-                       QString::number(t.mapper), kib_word(t.prgKb), kib_word(t.chrKb), text(t.saveNote)}
-        .join('\t');
-}
-
-int run_titles(const CliOptions &options, CliConsole &console)
-{
-    const std::vector<const TitleRecord *> found = find_titles(utf16(options.file));
-    for (const TitleRecord *title : found)
-        console.log(title_line(*title));
-    if (found.empty())
-        console.message("kestra3-cli: " + Cli::tr("no catalogued title contains '%1'").arg(options.file));
-    return found.empty() ? kExitFailed : kExitSuccess;
-}
-
 int run_export_learned(CliConsole &console)
 {
     const LearnedFile learned = read_learned_rows();
@@ -99,28 +65,6 @@ int run_export_learned(CliConsole &console)
     }
     console.log(QString::fromStdString(render_learned_rows(learned.rows)).chopped(1));
     return kExitSuccess;
-}
-
-/// The identification that --title stands for. None, with the usage error
-/// said, when no release or several have the title.
-std::optional<Identification> title_identification(const QString &title, CliConsole &console)
-{
-    const std::vector<const TitleRecord *> picked = pick_titles(utf16(title));
-    if (picked.size() == 1)
-        return identification_of_title(*picked.front());
-    if (picked.empty()) {
-        console.message(
-            "kestra3-cli: " +
-            Cli::tr("--title: no catalogued title contains '%1' (kestra3-cli titles TEXT lists them)")
-                .arg(title));
-        return std::nullopt;
-    }
-    console.message(
-        "kestra3-cli: " +
-        Cli::tr("--title: '%1' names %2 releases; give one of these titles:").arg(title).arg(picked.size()));
-    for (const TitleRecord *release : picked)
-        console.message("  " + title_line(*release));
-    return std::nullopt;
 }
 
 /// The options a cartridge that was not identified needs and did not get:
@@ -181,8 +125,8 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
             return kExitUsage;
         }
     }
-    std::optional<Identification> title;
-    if (!options.title.isEmpty() && !(title = title_identification(options.title, console)))
+    std::optional<TitleChoice> title;
+    if (!options.title.isEmpty() && !(title = choose_title(options.title, console)))
         return kExitUsage;
     std::unique_ptr<StagedOutput> staged;
     if (writes_file) {
@@ -210,14 +154,14 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
     if (early == JobPreparation::Unstable || early == JobPreparation::Blank)
         return kExitFailed;
     if (title)
-        console.log(identification_report(*title));
+        console.log(title->lines);
     if (!title && id.outcome != IdentifyOutcome::Identified && !missing.isEmpty()) {
         console.message("kestra3-cli: " + Cli::tr("the cartridge was not identified; give --title TEXT (the "
                                                   "titles command finds it) or %1")
                                               .arg(missing.join(' ')));
         return kExitUsage;
     }
-    const JobParameters parameters = resolve_job_parameters(options, title ? &*title : &id);
+    const JobParameters parameters = resolve_job_parameters(options, title ? &title->id : &id);
     const QString job_file = staged ? staged->path() : options.file;
     if (!prepare_job(controller, job_request(options, parameters, job_file, operation), &id, console))
         return kExitFailed;
@@ -249,7 +193,7 @@ int run_command(const CliOptions &options, CliConsole &console, const CliContext
     switch (*options.command) {
     case CliCommand::Info: return run_info(options, console);
     case CliCommand::Flash: return run_flash(options, console, context);
-    case CliCommand::Titles: return run_titles(options, console);
+    case CliCommand::Titles: return run_titles(options.file, console);
     case CliCommand::ExportLearned: return run_export_learned(console);
     default: return run_cartridge_job(options, console, context);
     }

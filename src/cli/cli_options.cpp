@@ -2,6 +2,7 @@
 
 #include "cli_text.h"
 #include "param_values.h"
+#include "release_search.h"
 #include "size_text.h"
 
 #include <QFileInfo>
@@ -42,7 +43,8 @@ const CommandEntry kCommands[] = {
      QT_TRANSLATE_NOOP("Cli", "Write a save file into the cartridge's save RAM.")},
     {CliCommand::Titles, "titles", "TEXT",
      QT_TRANSLATE_NOOP("Cli",
-                       "List the catalogued releases whose Japanese or romanised title contains TEXT.")},
+                       "List the catalogued releases of every region whose title contains TEXT, best match "
+                       "first.")},
     {CliCommand::ExportLearned, "export-learned", nullptr,
      QT_TRANSLATE_NOOP("Cli", "Print the cartridges learned from verified dumps, as tools/catalog-gen "
                               "--learned reads them.")},
@@ -188,8 +190,8 @@ bool apply_option(const OptionEntry &o, const QString &value, CliOptions &option
     QString expected;
     switch (o.id) {
     case OptionId::Title:
-        options.title = value;
-        if (value.isEmpty())
+        options.title = value.trimmed();
+        if (search_key(value).isEmpty())
             expected = Cli::tr("a title");
         break;
     case OptionId::Mapper:
@@ -309,9 +311,15 @@ bool parse_cli_options(const QStringList &args, CliOptions &options, QString &er
             Cli::tr("%1 takes no file, but was given '%2'").arg(QLatin1String(command.name), files.first());
         return false;
     }
-    // A title may be typed as several words.
-    if (command.command == CliCommand::Titles && files.size() > 1)
-        files = QStringList{files.join(' ')};
+    // A title may be typed as several words; blanks around it do not count.
+    if (command.command == CliCommand::Titles) {
+        const QString text = files.join(' ').trimmed();
+        if (search_key(text).isEmpty()) {
+            error = Cli::tr("titles needs a text to look for, as in: kestra3-cli titles \"mega man\"");
+            return false;
+        }
+        files = QStringList{text};
+    }
     if (command.file && files.size() != 1) {
         error = files.isEmpty()
                     ? Cli::tr("%1 needs a file: %2").arg(QLatin1String(command.name), command.file)

@@ -12,7 +12,7 @@ class QProgressBar;
 class QPushButton;
 class Settings;
 class TitleFinder;
-struct TitleRecord;
+struct Release;
 
 /// The "FC" page: parameter panel, operation buttons, log view, progress
 /// and Cancel. Info runs here on the GUI thread; the four jobs run on the
@@ -38,8 +38,9 @@ public slots:
     void print_error(int err);
     /// Asks the running job to stop, and says so at once.
     void cancel_job();
-    /// Reports the chosen release and loads it into the panel as Info does.
-    void choose_title(const TitleRecord *title);
+    /// Reports the chosen release, after the note when there is one, and
+    /// loads it into the panel as Info does.
+    void choose_title(const Release &release, const QString &note);
 
 private:
     /// Loads an identified cartridge into the panel; anything else changes nothing.

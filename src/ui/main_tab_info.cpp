@@ -2,8 +2,8 @@
 #include "identification_report.h"
 #include "job_parameters.h"
 #include "main_tab.h"
+#include "releases.h"
 #include "settings.h"
-#include "title_search.h"
 
 void MainTab::push_info()
 {
@@ -18,9 +18,11 @@ void MainTab::push_info()
         append_separator();
 }
 
-void MainTab::choose_title(const TitleRecord *title)
+void MainTab::choose_title(const Release &release, const QString &note)
 {
-    const Identification id = identification_of_title(*title);
+    if (!note.isEmpty())
+        info(note);
+    const Identification id = identification_of_release(release);
     for (const QString &line : identification_report(id))
         info(line);
     load_identification(id);

@@ -1,6 +1,7 @@
 #include "title_finder.h"
 
-#include "title_search.h"
+#include "release_lines.h"
+#include "release_search.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,20 +9,19 @@
 
 namespace {
 
-std::u16string_view utf16(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
-}
-
 QString text(const char16_t *utf16)
 {
     return utf16 ? QString::fromUtf16(utf16) : QString();
 }
 
-/// The shipped title row the pointer points at, as a row number.
-int row_of(const TitleRecord *title)
+/// A release as the list shows it: its names, then publisher and date
+/// where the catalogue has them.
+QString item_text(const Release &release)
 {
-    return int(title - shipped_catalog().titles);
+    QString line = release_name(release);
+    if (release.title)
+        line += QStringLiteral(" (%1, %2)").arg(text(release.title->publisher), text(release.title->date));
+    return line;
 }
 
 } // namespace
@@ -31,13 +31,16 @@ TitleFinder::TitleFinder(QWidget *parent) : QGroupBox(parent)
     setTitle(tr("Find title"));
     field_ = new QLineEdit(this);
     field_->setObjectName("titleSearchEdit");
-    field_->setPlaceholderText(tr("Japanese or romanised title"));
+    field_->setPlaceholderText(tr("Title in any language"));
     field_->setClearButtonEnabled(true);
     list_ = new QListWidget(this);
     list_->setObjectName("titleList");
     list_->setToolTip(tr("Double-click a release to load its parameters."));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setTextElideMode(Qt::ElideRight);
+    // Titles are long and their ends tell revisions and regions apart: the
+    // middle gives way, and each item's tooltip holds the whole line.
+    list_->setTextElideMode(Qt::ElideMiddle);
+    list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 40);
 
     auto *column = new QVBoxLayout;
     column->addWidget(field_);
@@ -52,24 +55,25 @@ TitleFinder::TitleFinder(QWidget *parent) : QGroupBox(parent)
 
 void TitleFinder::show_matches(const QString &typed)
 {
+    const ReleaseSearch &search = shipped_release_search();
     list_->clear();
-    for (const TitleRecord *title : find_titles(utf16(typed))) {
-        auto *item = new QListWidgetItem(
-            QStringLiteral("%1 / %2 (%3, %4)")
-                .arg(text(title->titleJp), text(title->titleEn), text(title->publisher), text(title->date)),
-            list_);
-        item->setData(Qt::UserRole, row_of(title));
+    for (const Release *release : search.find(typed)) {
+        const QString line = item_text(*release);
+        auto *item = new QListWidgetItem(line, list_);
+        item->setToolTip(line);
+        item->setData(Qt::UserRole, int(release - search.releases().data()));
     }
 }
 
 void TitleFinder::choose_typed()
 {
-    const std::vector<const TitleRecord *> picked = pick_titles(utf16(field_->text()));
-    if (picked.size() == 1)
-        emit chosen(picked.front());
+    const ReleasePick pick = shipped_release_search().pick(field_->text());
+    if (pick.chosen)
+        emit chosen(*pick.chosen, release_pick_line(field_->text(), pick));
 }
 
 void TitleFinder::choose_item(QListWidgetItem *item)
 {
-    emit chosen(&shipped_catalog().titles[item->data(Qt::UserRole).toInt()]);
+    emit chosen(shipped_release_search().releases()[std::size_t(item->data(Qt::UserRole).toInt())],
+                QString());
 }

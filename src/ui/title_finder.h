@@ -5,20 +5,22 @@
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-struct TitleRecord;
+struct Release;
 
 /// The FC page's title search: a field whose text filters the catalogue's
-/// Japanese releases by Japanese or romanised title, and the list of those
-/// that match. Activating a release (double click, Enter) chooses it; so
-/// does Enter in the field when its text picks one release. GUI thread.
+/// releases of every region by title, and the list of those that match,
+/// best match first. Activating a release (double click, Enter) chooses it;
+/// so does Enter in the field when its text names one release, or several
+/// that take the same parameters. GUI thread.
 class TitleFinder : public QGroupBox {
     Q_OBJECT
 public:
     explicit TitleFinder(QWidget *parent = nullptr);
 
 signals:
-    /// A release of the shipped title table was chosen.
-    void chosen(const TitleRecord *title);
+    /// A release of the shipped catalogue was chosen; note is the line to
+    /// show before it, empty for none.
+    void chosen(const Release &release, const QString &note);
 
 private:
     void show_matches(const QString &text);

@@ -34,13 +34,15 @@ def rom(data, offset, name="x"):
     return '<rom name="%s" size="%d" crc="%08x" offset="0x%x" />' % (name, len(data), zlib.crc32(data), offset)
 
 
-def software(name, description, body, features, release="19850830", alt="テスト", publisher="Irem", extra=""):
+def software(name, description, body, features, release="19850830", alt="テスト", publisher="Irem", extra="",
+             clone_of=None):
     feats = "".join('<feature name="%s" value="%s" />' % kv for kv in features.items())
     infos = '<info name="release" value="%s"/>' % release if release else ""
     infos += '<info name="alt_title" value="%s"/>' % alt if alt else ""
-    return """<software name="%s"><description>%s</description><year>1985</year>
+    clone = ' cloneof="%s"' % clone_of if clone_of else ""
+    return """<software name="%s"%s><description>%s</description><year>1985</year>
 <publisher>%s</publisher>%s<part name="cart" interface="nes_cart">%s%s%s</part></software>""" % (
-        name, description, publisher, infos, feats, body, extra)
+        name, clone, description, publisher, infos, feats, body, extra)
 
 
 LIST = """<?xml version="1.0"?><softwarelist name="nes">%s</softwarelist>""" % "".join([
@@ -48,10 +50,10 @@ LIST = """<?xml version="1.0"?><softwarelist name="nes">%s</softwarelist>""" % "
     software("yard", "Yard (Japan)",
              '<dataarea name="prg" size="32768">%s<rom size="16384" offset="0x4000" loadflag="reload" /></dataarea>'
              '<dataarea name="chr" size="8192">%s</dataarea>' % (rom(PRG_A, 0), rom(CHR_A, 0)),
-             {"slot": "nrom", "pcb": "IREM-NROM-128", "mirroring": "horizontal"}, alt="10ヤード"),
+             {"slot": "nrom", "pcb": "IREM-NROM-128", "mirroring": "horizontal"}, alt="10ヤード ~ Ten Yard (Box)"),
     software("yard11", "Yard (Japan, v1.1)",
              '<dataarea name="prg" size="16384">%s</dataarea>' % rom(PRG_A[:-1] + b"\x01", 0),
-             {"slot": "nrom", "mirroring": "vertical"}, alt="10ヤード", release="19850830"),
+             {"slot": "nrom", "mirroring": "vertical"}, alt="10ヤード ~ Ten Yard (Box)", release="19850830"),
     # Two 8 KiB chips, each mirrored: the image is the two chips once.
     software("split", "Split (Japan)",
              '<dataarea name="prg" size="32768">%s<rom size="8192" offset="0x4000" loadflag="reload" />'
@@ -62,8 +64,9 @@ LIST = """<?xml version="1.0"?><softwarelist name="nes">%s</softwarelist>""" % "
              '<dataarea name="prg" size="131072">%s</dataarea><dataarea name="bwram" size="8192"></dataarea>'
              % rom(PRG_C, 0),
              {"slot": "sxrom", "pcb": "HVC-SNROM"}, release=None, alt="A列車", publisher="Pony Canyon / Acme"),
+    # The American version of Ressha, with a box title of its own.
     software("usonly", "Overseas (USA)", '<dataarea name="prg" size="16384">%s</dataarea>' % rom(chip(7, 16384), 0),
-             {"slot": "nrom"}, alt=None),
+             {"slot": "nrom"}, alt="Overseas Box ~ Over (on the box)", clone_of="ressha"),
     software("proto", "Proto (Japan, prototype)",
              '<dataarea name="prg" size="16384">%s</dataarea>' % rom(chip(8, 16384), 0), {"slot": "nrom"}),
     software("blank", "Blank Tail (Japan)",
@@ -261,9 +264,14 @@ class CommandTest(Fixture):
         self.assertEqual(self.run_tool(), 0)
         verification = self.root / "verification.cpp"
         text = verification.read_text(encoding="utf-8")
-        self.assertIn('{u"Overseas (USA)", 2, 0x%08X, 16384, 0x00000000, 0, 0},' % zlib.crc32(chip(7, 16384)), text)
-        self.assertIn('{u"Yard (Japan)", 1, 0x%08X, 16384, 0x%08X, 8192, 0},' % (zlib.crc32(PRG_A), zlib.crc32(CHR_A)),
-                      text)
+        # Board facts, other titles (one a line) and the title table's row of
+        # the same release, which is sorted by date.
+        self.assertIn('{u"Overseas (USA)", 2, 0x%08X, 16384, 0x00000000, 0, 0, {3, u"-"}, '
+                      'u"Overseas Box\\012Over\\012Ressha", -1},' % zlib.crc32(chip(7, 16384)), text)
+        self.assertIn('{u"Yard (Japan)", 1, 0x%08X, 16384, 0x%08X, 8192, 0, {1, u"-"}, u"Ten Yard", 0},'
+                      % (zlib.crc32(PRG_A), zlib.crc32(CHR_A)), text)
+        self.assertIn('{u"Ressha (Japan)", 1, 0x%08X, 131072, 0x00000000, 0, 1, {3, u"SRAM 8KB"}, nullptr, 3},'
+                      % zlib.crc32(PRG_C), text)
         self.assertNotIn("Proto", text)
         self.assertIn("// 6 rows.", text)
         verification.write_text(text.replace("Overseas", "Oversea"), encoding="utf-8")

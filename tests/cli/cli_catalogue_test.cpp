@@ -2,10 +2,14 @@
 // titles command, the check after a dump, and identification learned from
 // verified dumps in a per-user file (here under a temporary XDG_DATA_HOME).
 #include "cli.h"
+#include "cli_console.h"
+#include "cli_options.h"
+#include "cli_titles.h"
 #include "command_set.h"
 #include "crc_forge.h"
 #include "file_bytes.h"
 #include "no_drives.h"
+#include "option_parameters.h"
 #include "qstring_print.h"
 #include "reader_on_drive.h"
 #include "test_image.h"
@@ -132,27 +136,85 @@ TEST_F(CliCatalogueTest, AnUnidentifiedCartridgeIsNotDumpedBlind)
         << err_.toStdString();
 }
 
-TEST_F(CliCatalogueTest, TitlesListsReleasesAndTitleMustNameOne)
+TEST_F(CliCatalogueTest, TitlesListsTheReleasesOfEveryRegionBestMatchFirst)
 {
-    ASSERT_EQ(run({"titles", "pac-man"}), 0);
-    EXPECT_EQ(out_lines(), QString::fromUtf8("パックマン\tPac-Man\tナムコ\t1984/11/2\t0\t16K\t8K\t-\n"
-                                             "パックマン [Rev A]\tPac-Man\tナムコ\t1984/11/2\t0\t16K\t8K\t-\n"
-                                             "パックマン [Rev B]\tPac-Man\tナムコ\t1984/11/2\t0\t16K\t8K\t-")
-                               .split('\n'));
-    EXPECT_EQ(run({"titles", "Zelda", "no", "densetsu"}), 0) << "several words are one text";
-    EXPECT_EQ(out_lines().size(), 1);
+    ASSERT_EQ(run({"titles", "  pac-man  "}), 0);
+    const QStringList lines = out_lines();
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(
+        lines.mid(0, 2),
+        QString::fromUtf8("パックマン\tPac-Man (Japan)\tナムコ\t1984/11/2\t0\t16K\t8K\t-\n"
+                          "パックマン [Rev A]\tPac-Man (Japan, rev. A)\tナムコ\t1984/11/2\t0\t16K\t8K\t-")
+            .split('\n'));
+    EXPECT_EQ(lines.value(3), "\tPac-Man (USA, Namco)\t\t\t0\t16K\t8K\t-") << "a release of another region";
+    EXPECT_EQ(lines.value(7), "\tPac-Mania (USA)\t\t\t206\t64K\t32K\t-")
+        << "a longer title after the whole ones";
+
+    EXPECT_EQ(run({"titles", "Mega", "Man"}), 0) << "several words are one text";
+    EXPECT_EQ(out_lines().value(0), "\tMega Man (USA)\t\t\t2\t128K\tNONE\t-");
     EXPECT_EQ(run({"titles", "Zzyzx"}), 1);
     EXPECT_EQ(err_, "kestra3-cli: no catalogued title contains 'Zzyzx'\n");
+    for (const QStringList &blank :
+         {QStringList{"titles"}, QStringList{"titles", "  "}, QStringList{"titles", "!?"}}) {
+        EXPECT_EQ(run(blank), 2);
+        EXPECT_EQ(err_,
+                  "kestra3-cli: titles needs a text to look for, as in: kestra3-cli titles \"mega man\"\n");
+    }
+}
 
-    insert(spartan_x(true));
-    EXPECT_EQ(run({"dump", path("out.nes"), "--title", "Pac-Man"}), 2);
-    EXPECT_TRUE(
-        err_.startsWith("kestra3-cli: --title: 'Pac-Man' names 3 releases; give one of these titles:\n  "
-                        "パックマン\tPac-Man"))
+// The four titles of a new user's first tries: each gives the parameters of
+// its release, as the client would dump it.
+TEST_F(CliCatalogueTest, TitleGivesTheParametersOfTheReleaseItNames)
+{
+    const struct {
+        const char *title;
+        const char *parameters;
+    } cases[] = {
+        {"mega man", "--mapper 2 --mirroring VERTICAL --prg 128K --chr NONE --ram NONE"},
+        {"legend of zelda", "--mapper 1 --mirroring AUTO --prg 128K --chr NONE --ram 8K"},
+        {"ファイナルファンタジーII", "--mapper 1 --mirroring AUTO --prg 256K --chr NONE --ram 8K"},
+        {"Pac-Man", "--mapper 0 --mirroring HORIZONTAL --prg 16K --chr 8K --ram NONE"},
+    };
+    QTextStream out(&out_);
+    QTextStream err(&err_);
+    CliConsole console(out, err, false, false);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::optional<TitleChoice> choice = choose_title(QString::fromUtf8(c.title), console);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(parameters_as_options(resolve_job_parameters(CliOptions(), &choice->id)), c.parameters);
+    }
+    EXPECT_TRUE(err_.isEmpty()) << err_.toStdString();
+}
+
+TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGuessesBetweenBoards)
+{
+    TestImageLayout nrom;
+    nrom.prg_size = 0x4000;
+    nrom.mirroring = HeaderMirroring::Horizontal;
+    const std::vector<uint8_t> image = make_test_image(nrom);
+    insert(image);
+    ASSERT_EQ(run({"dump", path("out.nes"), "--title", "Pac-Man"}), 0) << err_.toStdString();
+    const QStringList lines = out_lines();
+    const int note = int(lines.indexOf(QString::fromUtf8(
+        "'Pac-Man' names 7 releases that take the same parameters; パックマン / Pac-Man (Japan) is taken.")));
+    ASSERT_GE(note, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(note + 1, 4), (QStringList{"", "--Cartridge information--", "Title: Pac-Man",
+                                                   QString::fromUtf8("Description: パックマン")}));
+    EXPECT_EQ(read_bytes(path("out.nes").toStdString()), image) << "mapper 0, horizontal, 16K and 8K";
+
+    EXPECT_EQ(run({"dump", path("tetris.nes"), "--title", "tetris"}), 2);
+    EXPECT_TRUE(err_.startsWith(QString::fromUtf8(
+        "kestra3-cli: --title: 'tetris' names 7 releases whose parameters differ; give one of these titles:\n"
+        "  テトリス [Rev A]\tTetris (Japan, rev. A)\t")))
         << err_.toStdString();
-    EXPECT_EQ(run({"read-ram", path("out.sav"), "--title", "Zzyzx"}), 2);
+    EXPECT_TRUE(err_.contains("\tTetris (USA, Tengen)\t"));
     EXPECT_TRUE(out_.isEmpty()) << "refused before the cartridge is read";
-    EXPECT_FALSE(QFile::exists(path("out.nes")));
+    EXPECT_EQ(run({"read-ram", path("out.sav"), "--title", "Zzyzx"}), 2);
+    EXPECT_TRUE(out_.isEmpty());
+    EXPECT_EQ(run({"dump", path("blank.nes"), "--title", " "}), 2);
+    EXPECT_EQ(err_, "kestra3-cli: --title: ' ' is not a title\n");
+    EXPECT_FALSE(QFile::exists(path("tetris.nes")));
 }
 
 TEST_F(CliCatalogueTest, DumpByTitleIsCheckedAndTeachesInfoTheCartridge)

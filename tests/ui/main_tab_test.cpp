@@ -410,15 +410,59 @@ TEST_F(MainTabTest, AReleaseChosenByTitleLoadsThePanelAsInfoDoes)
     EXPECT_EQ(uint32_t(panel()->getPrgCRC()), 0x7AE0BF3Cu);
 
     field->clear();
-    QTest::keyClicks(field, "pac-MAN");
-    ASSERT_EQ(list->count(), 3);
+    QTest::keyClicks(field, "tetris");
+    ASSERT_GE(list->count(), 7);
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(panel()->getPrgSize(), 131072) << "Enter on a text that names several releases chooses none";
-    emit list->itemActivated(list->item(2));
-    EXPECT_EQ(new_lines().mid(8, 3), (QStringList{"--Cartridge information--", "Title: Pac-Man",
-                                                  QString::fromUtf8("Description: パックマン [Rev B]")}));
-    EXPECT_EQ(panel()->getPrgSize(), 16384);
-    EXPECT_EQ(panel()->getChrSize(), 8192);
+    EXPECT_EQ(panel()->getPrgSize(), 131072) << "Enter on a title whose releases differ chooses none";
+    emit list->itemActivated(list->item(3));
+    EXPECT_EQ(new_lines().mid(8, 3),
+              (QStringList{"--Cartridge information--", "Title: Tetris (USA, Nintendo)", "PRG Size: 32KB"}))
+        << "a release of another region";
+    EXPECT_EQ(panel()->getMmcType(), 1);
+    EXPECT_EQ(list->item(3)->toolTip(), list->item(3)->text()) << "the whole line, however narrow the list";
+}
+
+// The four titles of a new user's first tries, typed as a user would: each
+// loads its release's parameters; a title of several releases with the
+// same parameters says which one it took.
+TEST_F(MainTabTest, EnterOnATitleLoadsTheReleaseItNames)
+{
+    auto *field = tab_.findChild<QLineEdit *>("titleSearchEdit");
+    ASSERT_TRUE(field);
+    const struct {
+        const char *typed;
+        const char *note; ///< the line before the block, if any
+        int mapper;
+        int prg;
+        int chr;
+        int mirroring;
+        int ram;
+    } cases[] = {
+        {"mega man", "'mega man' names 2 releases that take the same parameters; Mega Man (USA) is taken.", 2,
+         0x20000, 0, 0, 0},
+        {"legend of zelda",
+         "'legend of zelda' names 4 releases that take the same parameters; The Legend of Zelda (USA) is "
+         "taken.",
+         1, 0x20000, 0, 3, 0x2000},
+        {"ファイナルファンタジーII", nullptr, 1, 0x40000, 0, 3, 0x2000},
+        {"Pac-Man",
+         "'Pac-Man' names 7 releases that take the same parameters; パックマン / Pac-Man (Japan) is taken.",
+         0, 0x4000, 0x2000, 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = log().size();
+        field->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        const QStringList lines = log().mid(before);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), c.note ? QString::fromUtf8(c.note) : QString("--Cartridge information--"));
+        EXPECT_EQ(panel()->getMmcType(), c.mapper);
+        EXPECT_EQ(panel()->getPrgSize(), c.prg);
+        EXPECT_EQ(panel()->getChrSize(), c.chr);
+        EXPECT_EQ(panel()->getMirType(), c.mirroring);
+        EXPECT_EQ(panel()->getRamSize(), c.ram);
+    }
 }
 
 TEST(SuggestedFileName, TitleElseMapperAndSizes)

@@ -101,7 +101,7 @@ def generate(list_path, dumps_folder, learned_files=()):
         "ROM table: rows whose identification checksum is known from real cartridges"
         + "".join(", and " + part for part in own_rows) + ".",
     ]
-    verification = build_verification_rows(software)
+    verification = build_verification_rows(software, {row.name: i for i, row in enumerate(titles)})
     warn("ROM table %d rows, title table %d rows, verification table %d rows"
          % (len(roms), len(titles), len(verification)))
     verification_sources = [

@@ -1,5 +1,10 @@
 """Writes the catalogue tables as one C++ source file of UTF-16 constants."""
 
+import re
+from dataclasses import astuple, fields
+
+from release_board import ReleaseBoard
+
 
 def u16_literal(text):
     """A char16_t string literal; "?" is escaped so that no "??x" trigraph
@@ -77,9 +82,32 @@ def render(rom_rows, title_rows, sources):
     return "\n".join(lines) + "\n"
 
 
+def _camel_case(name):
+    return re.sub(r"_([a-z])", lambda m: m.group(1).upper(), name)
+
+
+def _value(value):
+    return u16_literal(value) if isinstance(value, str) else "%d" % value
+
+
+def _board_literal(board):
+    """A ReleaseBoard as a braced list of its fields, in their order."""
+    return "{%s}" % ", ".join(_value(v) for v in astuple(board))
+
+
+def _board_fields():
+    return "{%s}" % ", ".join(_camel_case(f.name) for f in fields(ReleaseBoard))
+
+
+def _other_titles(names):
+    """The other titles as one text, one a line; nullptr for none."""
+    return u16_literal("\n".join(names)) if names else "nullptr"
+
+
 def _verification_line(v):
-    return "    {%s, %d, %s, %d, %s, %d, %d}," % (
-        u16_literal(v.title), v.regions, _crc(v.prg_crc), v.prg_size, _crc(v.chr_crc), v.chr_size, v.mapper)
+    return "    {%s, %d, %s, %d, %s, %d, %d, %s, %s, %d}," % (
+        u16_literal(v.title), v.regions, _crc(v.prg_crc), v.prg_size, _crc(v.chr_crc), v.chr_size, v.mapper,
+        _board_literal(v.board), _other_titles(v.other_titles), v.title_row)
 
 
 def render_verification(rows, sources):
@@ -98,7 +126,8 @@ def render_verification(rows, sources):
         "",
         "namespace {",
         "",
-        "// title, regions, prgCrc, prgSize, chrCrc, chrSize, mapper",
+        "// title, regions, prgCrc, prgSize, chrCrc, chrSize, mapper, board %s, otherTitles, titleRow"
+        % _board_fields(),
         "constexpr VerificationRecord kVerificationRecords[] = {",
     ]
     lines += [_verification_line(v) for v in rows]

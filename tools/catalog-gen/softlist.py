@@ -35,6 +35,8 @@ class Software:
     layout_error: Optional[str] = None
     tags: List[str] = field(default_factory=list)
     regions: List[str] = field(default_factory=list)
+    # The entry this one is a version of (another region or revision).
+    clone_of: Optional[str] = None
 
 
 REGIONS = {"Japan", "USA", "Europe", "World", "Asia", "Korea", "Taiwan", "China",
@@ -147,6 +149,7 @@ def read_software_list(path) -> List[Software]:
             layout_error=error,
             tags=tags,
             regions=regions,
+            clone_of=node.get("cloneof"),
         ))
     return result
 

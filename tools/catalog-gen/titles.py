@@ -23,6 +23,9 @@ class TitleRow:
     chr_kb: int
     mapper: int
     save_note: str
+    # The list entry's short name, which joins the row to the verification
+    # table's row of the same release; not written out.
+    name: str = ""
 
 
 UNRELEASED = re.compile(r"prototype|sample|demo", re.IGNORECASE)
@@ -141,6 +144,7 @@ def build_title_rows(software, warn) -> List[TitleRow]:
             chr_kb=sw.chr.size // 1024 if sw.chr else 0,
             mapper=ines_mapper(sw.features, sw.prg.size),
             save_note=save_note(sw.features, sw.areas),
+            name=sw.name,
         ))
     rows.sort(key=lambda r: _date_order(r.date))
     return rows
