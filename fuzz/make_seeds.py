@@ -89,10 +89,19 @@ def vdev_commands_seeds():
 
 # --- natives --------------------------------------------------------------------
 
-NATIVE = {name: i for i, name in enumerate(
-    ["cpu_read", "ppu_read", "ram_write", "prg_flash", "chr_flash",
-     "cpu_write", "ppu_write", "cpu_write_flash", "flash_configure", "show_log"])}
-D, I16, U16, I64, STR, OTHER_POINTER, NULL, FLOAT, BOOL, TABLE = range(10)
+DUMP, FLASH, READ_RAM, WRITE_RAM = range(4)
+COMMON = ["cpu_write", "cpu_peek", "ppu_peek", "show_log",
+          # the prelude's
+          "hex_text", "conflict_free_address", "conflict_free_write", "nametable_mirroring",
+          "report_soldered_mirroring", "crc32"]
+# What each operation's machine holds, in the target's order: sorted by name.
+FUNCTIONS = {operation: sorted(COMMON + extra) for operation, extra in {
+    DUMP: ["cpu_read", "ppu_read", "ppu_write", "mirroring_found"],
+    FLASH: ["ppu_write", "flash_configure", "cpu_write_flash", "prg_flash", "chr_flash"],
+    READ_RAM: ["ram_read_write", "save_file_write", "save_file_size"],
+    WRITE_RAM: ["ram_read_write", "save_file_read", "save_file_size"],
+}.items()}
+D, I16, U16, I64, STR, OTHER_POINTER, NULL, FLOAT, BOOL, ARRAY, TABLE = range(11)
 
 
 def u16(value):
@@ -108,40 +117,79 @@ def arg(kind, value=None):
         return bytes([kind, len(value)]) + value
     if kind == BOOL:
         return bytes([kind, value])
+    if kind == ARRAY:  # of bytes
+        return bytes([kind, len(value)]) + b"".join(u16(b) for b in value)
     return bytes([kind])
 
 
-def call(native, *arguments):
-    return bytes([NATIVE[native], len(arguments)]) + b"".join(arguments)
+def natives_input(operation, buffer_size, expected, ram_size, prg_cursor, chr_cursor, *calls):
+    def call(name, *arguments):
+        return bytes([FUNCTIONS[operation].index(name), len(arguments)]) + b"".join(arguments)
 
-
-def natives_input(buffer_size, prg_cursor, chr_cursor, *calls):
-    return u16(buffer_size) + u16(prg_cursor) + u16(chr_cursor) + b"".join(calls)
+    cancel = bytes([len(FUNCTIONS[operation])])
+    header = bytes([operation]) + b"".join(u16(v) for v in (buffer_size, expected, ram_size, prg_cursor, chr_cursor))
+    return header + b"".join(cancel if c == "cancel" else call(*c) for c in calls)
 
 
 def natives_seeds():
     write("natives", "dump", natives_input(
-        0x100, 0, 0x80,
-        call("cpu_write", arg(D), arg(U16, 0x8000), arg(U16, 0)),
-        call("cpu_read", arg(D), arg(U16, 0x8000), arg(U16, 0x80)),
-        call("ppu_read", arg(D), arg(U16, 0x0000), arg(U16, 0x80))))
+        DUMP, 0x100, 0x100, 0, 0, 0x80,
+        ("report_soldered_mirroring", arg(D)),
+        ("cpu_write", arg(D), arg(U16, 0x8000), arg(U16, 0)),
+        ("cpu_read", arg(D), arg(U16, 0x8000), arg(U16, 0x80)),
+        ("ppu_read", arg(D), arg(U16, 0x0000), arg(U16, 0x80)),
+        ("mirroring_found", arg(D), arg(I16, 1))))
     write("natives", "flash", natives_input(
-        0x400, 0x10, 0x210,
-        call("flash_configure", arg(D), arg(U16, 0xD555), arg(U16, 0xAAAA), arg(U16, 0x555), arg(U16, 0x2AA)),
-        call("cpu_write_flash", arg(D), arg(U16, 0xD555), arg(U16, 0xAA), arg(U16, 0xAAAA), arg(U16, 0x55)),
-        call("prg_flash", arg(D), arg(U16, 0x8000), arg(U16, 0x200)),
-        call("chr_flash", arg(D), arg(U16, 0x0000), arg(U16, 0x1F0))))
-    write("natives", "save-ram", natives_input(
-        0x40, 0, 0, call("ram_write", arg(D), arg(U16, 0x6000), arg(I64, 0x40))))
+        FLASH, 0x400, 0x400, 0, 0x10, 0x210,
+        ("flash_configure", arg(D), arg(U16, 0xD555), arg(U16, 0xAAAA), arg(U16, 0x555), arg(U16, 0x2AA)),
+        ("cpu_write_flash", arg(D), arg(U16, 0xD555), arg(U16, 0xAA), arg(U16, 0xAAAA), arg(U16, 0x55)),
+        ("prg_flash", arg(D), arg(U16, 0x8000), arg(U16, 0x200)),
+        ("chr_flash", arg(D), arg(U16, 0x0000), arg(U16, 0x1F0))))
+    write("natives", "bus-conflicts", natives_input(
+        DUMP, 0x20, 0x20, 0, 0, 0,
+        ("conflict_free_write", arg(D), arg(U16, 0x8000), arg(U16, 0x8000), arg(U16, 0x03)),
+        ("conflict_free_address", arg(D), arg(U16, 0xC000), arg(U16, 0x4000), arg(U16, 0xFF)),
+        ("crc32", arg(ARRAY, [1, 2, 3]), arg(I16, 0)),
+        ("hex_text", arg(U16, 0xBEEF), arg(I16, 4)),
+        ("cpu_peek", arg(D), arg(U16, 0xFFFC), arg(U16, 4)),
+        ("ppu_peek", arg(D), arg(U16, 0x2000), arg(U16, 0x10))))
+    write("natives", "read-ram", natives_input(
+        READ_RAM, 0x2000, 0x2000, 0x2000, 0, 0,
+        ("save_file_size", arg(D), arg(U16, 0x200)),
+        ("ram_read_write", arg(D), arg(U16, 0x6000), arg(U16, 0x100)),
+        ("save_file_write", arg(D), arg(ARRAY, list(range(16))))))
+    write("natives", "write-ram", natives_input(
+        WRITE_RAM, 0x40, 0x40, 0x2000, 0, 0,
+        ("save_file_size", arg(D), arg(U16, 0x40)),
+        ("save_file_read", arg(D), arg(U16, 0x10)),
+        ("ram_read_write", arg(D), arg(U16, 0x6010), arg(I64, 0x30))))
     write("natives", "wrong-arguments", natives_input(
-        0x20, 0, 0,
-        call("cpu_read", arg(STR, b"x"), arg(U16, 0), arg(U16, 1)),
-        call("cpu_read", arg(D), arg(FLOAT, 6), arg(U16, 16)),
-        call("ppu_write", arg(D), arg(U16, 0x2000)),
-        call("show_log", arg(D), arg(STR, b"hello \xe3\x81\x82")),
-        call("show_log", arg(OTHER_POINTER), arg(STR, b"%s%n")),
-        call("ram_write", arg(D), arg(U16, 0x6000), arg(I64, -1)),
-        call("cpu_read", arg(D), arg(U16, 0x8000), arg(U16, 0xFFFF))))
+        DUMP, 0x20, 0x20, 0, 0, 0,
+        ("cpu_read", arg(STR, b"x"), arg(U16, 0), arg(U16, 1)),
+        ("cpu_read", arg(D), arg(FLOAT, 6), arg(U16, 16)),
+        ("ppu_write", arg(D), arg(U16, 0x2000)),
+        ("show_log", arg(D), arg(STR, b"hello \xe3\x81\x82")),
+        ("show_log", arg(OTHER_POINTER), arg(STR, b"%s%n")),
+        ("mirroring_found", arg(D), arg(I16, 2)),
+        ("crc32", arg(TABLE), arg(NULL)),
+        ("cpu_read", arg(D), arg(U16, 0x8000), arg(U16, 0xFFFF))))
+    write("natives", "short-save-file", natives_input(
+        WRITE_RAM, 0x10, 0x40, 0x2000, 0, 0,
+        ("save_file_read", arg(D), arg(U16, 0x10)),
+        ("ram_read_write", arg(D), arg(U16, 0x6000), arg(U16, 0x10))))
+    # Integers at the ends of their range, which once made Squirrel's
+    # arithmetic undefined (scripts/squirrel-patches/).
+    write("natives", "wide-numbers", natives_input(
+        DUMP, 0x10, 0x10, 0, 0, 0,
+        ("hex_text", arg(U16, 1), arg(I16, 20)),
+        ("conflict_free_address", arg(D), arg(I64, 0x7FFFFFFFFFFFFFF0), arg(U16, 0x100), arg(U16, 0)),
+        ("crc32", arg(ARRAY, [0xFF]), arg(I64, -0x8000000000000000))))
+    write("natives", "cancelled", natives_input(
+        FLASH, 0x100, 0x100, 0, 0, 0,
+        ("cpu_write", arg(D), arg(U16, 0x8000), arg(U16, 1)),
+        "cancel",
+        ("prg_flash", arg(D), arg(U16, 0x8000), arg(U16, 0x100)),
+        ("conflict_free_address", arg(D), arg(U16, 0x8000), arg(U16, 0x8000), arg(U16, 0xFF))))
 
 
 # --- scripts ----------------------------------------------------------------------
@@ -171,6 +219,7 @@ function cpu_dump(d, prg_size, crc) {
     write("script_loader", "crash-utf16-first-character.nut", b"\xff\xfe\x42\x30\x0a\x00")
     # A compile error that once kept a reference to a string of the machine's.
     write("script_loader", "leak-member-name.nut", b"t.find\x07")
+    write("script_loader", "negative-minimum.nut", b"local m = -0x8000000000000000;")
 
 
 if __name__ == "__main__":
