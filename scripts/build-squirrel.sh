@@ -2,10 +2,11 @@
 # Squirrel 3.1 and its standard library. Debian's own source package of
 # the stable release, which carries the fixes for CVE-2021-41556 and
 # CVE-2022-30292, is fetched through apt, checked, patched with Debian's
-# patches and then ours (squirrel-patches/: compile errors that crashed the
-# compiler, so no system package has them), built with Debian's hardening
-# flags and installed into a cache prefix outside the repository, with its patched sources under src/ for
-# builds with sanitizers.
+# patches and then ours (squirrel-patches/: faults that broken scripts met
+# in the compiler and in integer arithmetic, and the interrupt hook that
+# Cancel uses, so no system package has them), built with Debian's
+# hardening flags and installed into a cache prefix outside the repository,
+# with its patched sources under src/ for builds with sanitizers.
 # `build-squirrel.sh --prefix` prints the prefix.
 set -euo pipefail
 
