@@ -9,6 +9,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 packages=(
     g++ cmake make pkg-config ccache patch xz-utils ca-certificates
     qtbase5-dev qttools5-dev qttools5-dev-tools
+    # Qt's own catalogues, shipped beside the program's for its dialogs.
+    qttranslations5-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libfuse3-dev fuse3
     # The Linux drive backend reads the mount table with libmount.
@@ -17,6 +19,8 @@ packages=(
     g++-mingw-w64-x86-64
     # The catalogue generator and the software list its tables come from.
     python3 mame-data
+    # The emulator the save files are checked in (scripts/emulator-save-check.sh).
+    fceux
     # Sanitizer builds and fuzzing (scripts/test-sanitizers.sh, scripts/fuzz.sh).
     clang libclang-rt-14-dev llvm
     # The format check (scripts/check-format.sh).
