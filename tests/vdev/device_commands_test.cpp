@@ -1,6 +1,6 @@
 // What the reader does with commands and reads, through the client's
 // transport: PRG RAM rules, refused sectors, the key request, empty and
-// unstable slots, nametable mirroring and the trace.
+// unstable slots and flaky contacts, nametable mirroring and the trace.
 #include "cartridge_on_drive.h"
 #include "crc16.h"
 
@@ -189,6 +189,49 @@ TEST_F(DeviceCommands, AnUnstableSlotGivesTwoReadsThatDifferByFlippedBits)
     }
     EXPECT_GT(flipped, 0u);
     EXPECT_LT(flipped, truth.size() / 16) << "most reads stay right";
+}
+
+TEST_F(DeviceCommands, AFlakyLineSpoilsSomeReadsOfItsBusOnly)
+{
+    const struct {
+        const char *name;
+        bool address;
+        BusLine line;
+    } cases[] = {
+        {"CPU D5", false, {false, 5}},
+        {"PPU D0", false, {true, 0}},
+        {"CPU A14", true, {false, 14}},
+        {"PPU A3", true, {true, 3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceOptions options;
+        (c.address ? options.flaky_address : options.flaky_data) = c.line;
+        insert(TestImageLayout{}, {}, options);
+        const std::vector<uint8_t> prg = cpu_read(0x8000, 0x8000);
+        const std::vector<uint8_t> chr = ppu_read(0x0000, 0x2000);
+        EXPECT_EQ(c.line.ppu ? prg : chr, c.line.ppu ? prg_bytes(0, 0x8000) : chr_bytes(0, 0x2000))
+            << "the other bus reads right";
+        const std::vector<uint8_t> &read = c.line.ppu ? chr : prg;
+        const std::vector<uint8_t> truth = c.line.ppu ? chr_bytes(0, 0x2000) : prg_bytes(0, 0x8000);
+        const uint32_t bit = 1u << c.line.bit;
+        size_t wrong = 0;
+        for (size_t i = 0; i < truth.size(); ++i) {
+            if (read[i] == truth[i])
+                continue;
+            ++wrong;
+            if (c.address) {
+                EXPECT_TRUE(i & bit) << "offset " << i;
+                EXPECT_EQ(read[i], truth[i & ~bit]) << "offset " << i;
+            } else {
+                EXPECT_EQ(read[i], truth[i] ^ bit) << "offset " << i;
+            }
+        }
+        // One read in 64 fails; an address fault shows only where the bit is
+        // 1 and the two addresses hold different bytes.
+        EXPECT_GT(wrong, truth.size() / (c.address ? 256 : 128));
+        EXPECT_LT(wrong, truth.size() / 32);
+    }
 }
 
 TEST_F(DeviceCommands, NametablesFollowTheBoardsMirroring)

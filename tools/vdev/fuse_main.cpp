@@ -318,6 +318,8 @@ int main(int argc, char **argv)
         options.key = *line.key;
     options.unstable = line.unstable;
     options.trace = trace.is_open() ? &trace : nullptr;
+    options.flaky_data = line.flaky_data;
+    options.flaky_address = line.flaky_address;
     options.fail_commands_after = line.fail_commands_after;
     options.fail_key_request = line.fail_key_request;
     options.reported_key = line.reported_key;

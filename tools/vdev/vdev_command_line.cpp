@@ -16,6 +16,10 @@ const char kVdevUsage[] =
     "  --version       print the version and exit\n"
     "Faults of a failing reader or cartridge, for tests:\n"
     "  --stuck-bit prg|chr:OFFSET:MASK  bits of MASK at that flash chip offset never program to 0\n"
+    "  --flaky-data cpu|ppu:BIT  about one read in 64 of that bus comes back with data bit BIT\n"
+    "                  (0-7) inverted (a dirty data contact)\n"
+    "  --flaky-address cpu|ppu:BIT  about one read in 64 of that bus sees address bit BIT\n"
+    "                  (CPU 0-14, PPU 0-13) as 0 (a dirty address contact)\n"
     "  --fail-commands-after N  CMD.CMD writes fail once N command sectors were accepted\n"
     "  --hang-after N  after N reads and writes of the reader's files, each later one blocks until\n"
     "                  the reader is stopped (a reader that stopped answering)\n"
@@ -59,6 +63,26 @@ bool parse_stuck_bits(const std::string &text, StuckBits &stuck)
         return false;
     stuck.offset = uint32_t(at);
     stuck.mask = uint8_t(bits);
+    return true;
+}
+
+/// "cpu:5" or "ppu:12": a line of that bus whose bit is at most that bus's max_bit.
+bool parse_bus_line(const std::string &text, unsigned cpu_max_bit, unsigned ppu_max_bit, BusLine &line)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::string bus = text.substr(0, colon);
+    if (bus != "cpu" && bus != "ppu")
+        return false;
+    line.ppu = bus == "ppu";
+    const std::string bit = text.substr(colon + 1);
+    char *end = nullptr;
+    const unsigned long value = std::strtoul(bit.c_str(), &end, 10);
+    if (bit.empty() || *end != '\0' || !std::isdigit(static_cast<unsigned char>(bit[0])) ||
+        value > (line.ppu ? ppu_max_bit : cpu_max_bit))
+        return false;
+    line.bit = uint8_t(value);
     return true;
 }
 
@@ -159,6 +183,18 @@ bool parse_vdev_command_line(int argc, char **argv, VdevCommandLine &out, std::s
                 return false;
             }
             out.stuck_bits.push_back(stuck);
+        } else if (arg == "--flaky-data" || arg == "--flaky-address") {
+            if (!value(text))
+                return false;
+            const bool data = arg == "--flaky-data";
+            BusLine line;
+            if (!parse_bus_line(text, data ? 7 : 14, data ? 7 : 13, line)) {
+                error = data ? "--flaky-data takes cpu|ppu:BIT, BIT from 0 to 7"
+                             : "--flaky-address takes cpu:BIT with BIT from 0 to 14, or ppu:BIT with BIT "
+                               "from 0 to 13";
+                return false;
+            }
+            (data ? out.flaky_data : out.flaky_address) = line;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option " + arg;
             return false;
@@ -179,6 +215,10 @@ bool parse_vdev_command_line(int argc, char **argv, VdevCommandLine &out, std::s
     }
     if (out.empty && !out.stuck_bits.empty()) {
         error = "--stuck-bit needs a cartridge";
+        return false;
+    }
+    if (out.empty && (out.flaky_data || out.flaky_address)) {
+        error = "--flaky-data and --flaky-address need a cartridge";
         return false;
     }
     if (out.empty && !out.save.empty()) {

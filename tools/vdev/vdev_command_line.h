@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virtual_device.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,6 +27,8 @@ struct VdevCommandLine {
     std::string trace;
     std::optional<std::array<uint8_t, 8>> key;
     std::vector<StuckBits> stuck_bits;
+    std::optional<BusLine> flaky_data;
+    std::optional<BusLine> flaky_address;
     uint64_t fail_commands_after = UINT64_MAX;
     uint64_t hang_after = UINT64_MAX; ///< reads and writes answered before the reader hangs
     bool fail_key_request = false;

@@ -145,17 +145,35 @@ uint8_t VirtualDevice::read_bus(uint32_t address)
 {
     if (!cartridge_)
         return 0xFF;
-    uint8_t value = address < kPpuSpaceEnd ? cartridge_->ppu_read(uint16_t(address))
-                                           : cartridge_->cpu_read(uint16_t(address));
+    const bool ppu = address < kPpuSpaceEnd;
+    // A dirty address contact: the cartridge sees the line low and answers
+    // for that address, its mapper included.
+    if (flake(options_.flaky_address, ppu))
+        address &= ~(1u << options_.flaky_address->bit);
+    uint8_t value = ppu ? cartridge_->ppu_read(uint16_t(address)) : cartridge_->cpu_read(uint16_t(address));
+    if (flake(options_.flaky_data, ppu))
+        value ^= uint8_t(1u << options_.flaky_data->bit);
     if (options_.unstable) {
-        // xorshift32: a fixed sequence, so a failing run can be repeated.
-        noise_ ^= noise_ << 13;
-        noise_ ^= noise_ >> 17;
-        noise_ ^= noise_ << 5;
-        if ((noise_ & 0x7F) == 0)
-            value ^= uint8_t(1u << ((noise_ >> 8) & 7));
+        const uint32_t noise = next_noise();
+        if ((noise & 0x7F) == 0)
+            value ^= uint8_t(1u << ((noise >> 8) & 7));
     }
     return value;
+}
+
+/// Whether a flaky line of this bus fails this read.
+bool VirtualDevice::flake(const std::optional<BusLine> &line, bool ppu)
+{
+    return line && line->ppu == ppu && (next_noise() & 0x3F) == 0;
+}
+
+uint32_t VirtualDevice::next_noise()
+{
+    // xorshift32: a fixed sequence, so a failing run can be repeated.
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return noise_;
 }
 
 bool VirtualDevice::write_commands(uint64_t offset, const uint8_t *src, size_t len)

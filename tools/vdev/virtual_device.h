@@ -51,11 +51,20 @@ struct FlashConfig {
     uint16_t ppu_second = 0; ///< PPU address of the $2AA cycle
 };
 
+/// One line of the cartridge connector: a data or address bit of the CPU or
+/// the PPU bus.
+struct BusLine {
+    bool ppu = false;
+    uint8_t bit = 0;
+};
+
 struct DeviceOptions {
     std::array<uint8_t, 8> key = random_device_key(); ///< the device's payload key
     bool unstable = false;         ///< about one cartridge byte read in 128 comes back with a bit flipped
     std::ostream *trace = nullptr; ///< receives one line per executed or refused command
     // Faults of a failing reader, for tests of how the client copes.
+    std::optional<BusLine> flaky_data; ///< about one read in 64 of that bus comes back with this bit inverted
+    std::optional<BusLine> flaky_address; ///< about one read in 64 of that bus sees this address bit as 0
     uint64_t fail_commands_after = UINT64_MAX; ///< command sectors accepted before CMD.CMD writes fail
     bool fail_key_request = false;             ///< a write holding a key request fails
     std::optional<std::array<uint8_t, 8>> reported_key; ///< the key block shows this, not the key in use
@@ -98,6 +107,8 @@ private:
     void cpu_flash_write(uint16_t address, uint8_t value);
     void ppu_write(uint16_t address, uint8_t value);
     uint8_t read_bus(uint32_t address);
+    bool flake(const std::optional<BusLine> &line, bool ppu);
+    uint32_t next_noise();
     void trace(const char *format, ...) __attribute__((format(printf, 2, 3)));
 
     std::unique_ptr<Cartridge> cartridge_;
