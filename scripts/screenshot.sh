@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the window under Xvfb to PNG files in docs/screenshots: every
-# page, with the virtual reader mounted, after Info and a finished dump, in
-# the three languages of the catalogues.
+# page, with the virtual reader mounted, after Info and a finished dump, a
+# title search, and Qt's own save dialog with its question before replacing
+# a file, in the three languages of the catalogues.
 # Expects a build (scripts/run.sh or scripts/test.sh make one).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

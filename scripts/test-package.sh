@@ -52,10 +52,12 @@ for program in kestra3 kestra3-cli kestra3-vdev kestra3-mkcart; do
     [ "$program" = kestra3-mkcart ] && package=kestra3-vdev
     expected[$package]+=" usr/bin/$program usr/lib/kestra3/$program usr/share/man/man1/$program.1.gz"
 done
-for name in mapper kestra3_jpn.qm kestra3_chs.qm kestra3_en.qm; do
+# Ours, and Qt's own for its dialogs in Japanese and Chinese.
+catalogues="kestra3_jpn.qm kestra3_chs.qm kestra3_en.qm qtbase_ja.qm qtbase_zh_CN.qm"
+for name in mapper $catalogues; do
     expected[kestra3-data]+=" usr/lib/kestra3/$name"
 done
-for catalogue in kestra3_jpn.qm kestra3_chs.qm kestra3_en.qm; do
+for catalogue in $catalogues; do
     expected[kestra3-data]+=" usr/share/kestra3/$catalogue"
 done
 for script in "$root"/mapper/*.nut; do

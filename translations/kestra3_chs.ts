@@ -447,11 +447,11 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>点击“更新固件”即可更新固件。</translation>
+        <translation>没有需要进行的固件更新：本程序不会改动读卡器的固件。</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
-        <translation>开始更新固件，请稍候...</translation>
+        <translation>更新固件：无需操作。</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -532,7 +532,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>请手动设置参数后再读取。</translation>
+        <translation>请在“按标题查找”中选择游戏（命令行用 --title TEXT），或手动设置 MMC 类型和容量。</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -550,7 +550,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Description: </source>
-        <translation>说明: </translation>
+        <translation>日文名称: </translation>
     </message>
     <message>
         <source>Publisher: </source>

@@ -447,11 +447,11 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>Press &quot;Update Firmware&quot; to update the reader&apos;s firmware.</translation>
+        <translation>There is no firmware update to make: this program leaves the reader&apos;s firmware as it is.</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
-        <translation>Updating the firmware, please wait...</translation>
+        <translation>Update Firmware: nothing to do.</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -532,7 +532,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>Set the mapper and the sizes by hand, then dump.</translation>
+        <translation>Find the cartridge under Find title (on the command line: --title TEXT), or set the mapper and the sizes by hand.</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -550,7 +550,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Description: </source>
-        <translation>Description: </translation>
+        <translation>Japanese title: </translation>
     </message>
     <message>
         <source>Publisher: </source>

@@ -447,11 +447,11 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>「ファームウェア更新」を押すとファームウェアを更新します。</translation>
+        <translation>行うファームウェア更新はありません。このプログラムはリーダーのファームウェアを変更しません。</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
-        <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
+        <translation>ファームウェア更新: 行うことはありません。</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -532,7 +532,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>パラメーターを手動で設定してダンプしてください。</translation>
+        <translation>「タイトル検索」でソフトを選ぶ（コマンドラインでは --title TEXT）か、マッパーとサイズを手動で設定してください。</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -550,7 +550,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>Description: </source>
-        <translation>説明: </translation>
+        <translation>日本語タイトル: </translation>
     </message>
     <message>
         <source>Publisher: </source>
@@ -594,7 +594,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>FLASH</source>
-        <translation>書き込み</translation>
+        <translation>ROM 書き込み</translation>
     </message>
     <message>
         <source>Write RAM</source>

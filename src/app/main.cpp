@@ -2,10 +2,8 @@
 #include "translation_choice.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -26,14 +24,9 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    // Installed before any widget exists, so every text built is translated.
-    QTranslator translator;
-    const QString catalogue =
-        translation_catalogue_path(QApplication::applicationDirPath(), QLocale().language());
-    if (QFileInfo::exists(catalogue)) {
-        (void)translator.load(catalogue);
-        QApplication::installTranslator(&translator);
-    }
+    // Installed before any widget exists, so every text built is translated,
+    // Qt's own dialogs included.
+    const InstalledTranslations translations(QApplication::applicationDirPath(), QLocale().language());
 
     TabDialog dialog;
     dialog.show();

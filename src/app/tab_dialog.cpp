@@ -5,6 +5,7 @@
 #include "main_tab.h"
 #include "tab_about.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,4 +29,11 @@ void TabDialog::reject()
 {
     if (!main_tab_->refuses_close())
         QDialog::reject();
+}
+
+void TabDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }

@@ -32,7 +32,7 @@ TabAbout::TabAbout(QWidget *parent) : QWidget(parent)
     const QString credits = tr("* Squirrel 3.1 stable Copyright (C) 2003-2016\n"
                                "  Alberto Demichelis\n"
                                "\n") +
-                            tr("* Qt ") + QStringLiteral("5.12.4") +
+                            tr("* Qt ") + QString::fromLatin1(qVersion()) +
                             tr(" Copyright (C) 2019\n"
                                "  The Qt Company Ltd.");
     add_label(box, credits, "credits");

@@ -14,9 +14,9 @@ QString text(const char16_t *utf16)
     return utf16 ? QString::fromUtf16(utf16) : QString();
 }
 
-/// A release as the list shows it: its names, then publisher and date
+/// A release as its tooltip shows it: its names, then publisher and date
 /// where the catalogue has them.
-QString item_text(const Release &release)
+QString tooltip_text(const Release &release)
 {
     QString line = release_name(release);
     if (release.title)
@@ -38,7 +38,8 @@ TitleFinder::TitleFinder(QWidget *parent) : QGroupBox(parent)
     list_->setToolTip(tr("Double-click a release to load its parameters."));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Titles are long and their ends tell revisions and regions apart: the
-    // middle gives way, and each item's tooltip holds the whole line.
+    // middle gives way, and each item's tooltip holds the whole line with
+    // publisher and date.
     list_->setTextElideMode(Qt::ElideMiddle);
     list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 40);
 
@@ -58,9 +59,8 @@ void TitleFinder::show_matches(const QString &typed)
     const ReleaseSearch &search = shipped_release_search();
     list_->clear();
     for (const Release *release : search.find(typed)) {
-        const QString line = item_text(*release);
-        auto *item = new QListWidgetItem(line, list_);
-        item->setToolTip(line);
+        auto *item = new QListWidgetItem(release_name(*release), list_);
+        item->setToolTip(tooltip_text(*release));
         item->setData(Qt::UserRole, int(release - search.releases().data()));
     }
 }

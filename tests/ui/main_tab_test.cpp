@@ -419,7 +419,10 @@ TEST_F(MainTabTest, AReleaseChosenByTitleLoadsThePanelAsInfoDoes)
               (QStringList{"--Cartridge information--", "Title: Tetris (USA, Nintendo)", "PRG Size: 32KB"}))
         << "a release of another region";
     EXPECT_EQ(panel()->getMmcType(), 1);
-    EXPECT_EQ(list->item(3)->toolTip(), list->item(3)->text()) << "the whole line, however narrow the list";
+    EXPECT_EQ(list->item(3)->text(), "Tetris (USA, Nintendo)");
+    EXPECT_EQ(list->item(0)->toolTip(),
+              QString::fromUtf8("テトリス [Rev A] / Tetris (Japan, rev. A) (ビーピーエス, 1988/12/22)"))
+        << "the whole line, however narrow the list, with publisher and date";
 }
 
 // The four titles of a new user's first tries, typed as a user would: each

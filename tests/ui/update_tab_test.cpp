@@ -53,7 +53,7 @@ TEST(TabAbout, LabelsAndLinks)
     auto *web = about.findChild<QLabel *>("web");
     auto *email = about.findChild<QLabel *>("email");
     ASSERT_TRUE(credits && web && email);
-    EXPECT_TRUE(credits->text().contains("\n* Qt 5.12.4 "));
+    EXPECT_TRUE(credits->text().contains(QString("\n* Qt %1 ").arg(qVersion()))) << "the Qt that runs";
     EXPECT_TRUE(credits->text().startsWith("* Squirrel 3.1 stable"));
     EXPECT_TRUE(web->openExternalLinks());
     EXPECT_TRUE(email->openExternalLinks());

@@ -1,5 +1,7 @@
 // Renders each page of the main window to PNG files, optionally after
-// pressing Info and running a dump, so the look of the program can be
+// pressing Info and running a dump, then a title search and Qt's own save
+// dialog with its question before replacing a file, so the look of the
+// program (and its language, Qt's texts included) can be
 // checked without a person at the screen. Run it under Xvfb (see
 // scripts/screenshot.sh) with a device attached, or alone for the bare pages.
 #include "file_dialogs.h"
@@ -8,12 +10,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTranslator>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -36,6 +40,41 @@ bool save(QWidget *window, const QString &path)
     return true;
 }
 
+/// Qt's own save dialog, as Dump opens it, and its question before it
+/// replaces a file: their texts come from Qt's catalogue.
+bool save_qt_dialogs(QWidget *window, const QString &folder, const QString &existing, const QDir &out)
+{
+    QFileDialog files(window, QCoreApplication::translate("MainTab", "Read ROM to..."), folder,
+                      QCoreApplication::translate("MainTab", "FC/NES Rom (*.nes)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.resize(640, 420);
+    files.show();
+    bool ok = save(&files, out.filePath("kestra3-save-dialog.png"));
+    if (existing.isEmpty())
+        return ok;
+    files.selectFile(existing);
+    QTimer::singleShot(300, [&] {
+        if (QWidget *question = QApplication::activeModalWidget()) {
+            ok = save(question, out.filePath("kestra3-replace-question.png")) && ok;
+            question->close();
+        }
+    });
+    // Accepting asks first; the question closed is a No.
+    QMetaObject::invokeMethod(&files, "accept");
+    return ok;
+}
+
+/// The FC page with a title typed into Find title.
+bool save_search(QWidget *window, const QDir &out)
+{
+    auto *field = window->findChild<QLineEdit *>("titleSearchEdit");
+    field->setText(QStringLiteral("mega man"));
+    const bool ok = save(window, out.filePath("kestra3-fc-find.png"));
+    field->clear();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,11 +89,7 @@ int main(int argc, char *argv[])
     const QDir out(args[1]);
     QDir().mkpath(out.path());
 
-    QTranslator translator;
-    const QString catalogue =
-        translation_catalogue_path(QApplication::applicationDirPath(), QLocale().language());
-    if (QFileInfo::exists(catalogue) && translator.load(catalogue))
-        QApplication::installTranslator(&translator);
+    const InstalledTranslations translations(QApplication::applicationDirPath(), QLocale().language());
 
     TabDialog dialog;
     dialog.resize(720, 560);
@@ -77,10 +112,14 @@ int main(int argc, char *argv[])
         ok = save(&dialog, out.filePath("kestra3-fc-dump.png")) && ok;
     }
 
+    ok = save_search(&dialog, out) && ok;
     const char *names[] = {"fc", "update", "about"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         ok = save(&dialog, out.filePath(QString("kestra3-%1.png").arg(names[i]))) && ok;
     }
+    const QString folder = dump_target.isEmpty() ? out.absolutePath() : QFileInfo(dump_target).absolutePath();
+    ok =
+        save_qt_dialogs(&dialog, folder, QFileInfo::exists(dump_target) ? dump_target : QString(), out) && ok;
     return ok ? 0 : 1;
 }
