@@ -438,6 +438,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
         <translation>已取消：没有保存任何内容，所选文件保持原样。</translation>
     </message>
+    <message>
+        <source>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</source>
+        <translation>所有 %1 个不同的字节都位于 %2 A%3 为 1 的地址：请清洁卡带触点，尤其是 %2 A%3（FC 第 %4 引脚，NES 第 %5 引脚）。</translation>
+    </message>
+    <message>
+        <source>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</source>
+        <translation>在 %4 个不同的字节中，有 %3% 的 %2 数据第 %1 位不同：请清洁卡带触点，尤其是 %2 D%1（FC 第 %5 引脚，NES 第 %6 引脚）。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -438,6 +438,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
         <translation>Cancelled: nothing was saved, and the file you chose was left as it was.</translation>
     </message>
+    <message>
+        <source>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</source>
+        <translation>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</translation>
+    </message>
+    <message>
+        <source>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</source>
+        <translation>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

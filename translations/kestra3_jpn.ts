@@ -438,6 +438,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
         <translation>キャンセルしました。何も保存していません。選んだファイルは元のままです。</translation>
     </message>
+    <message>
+        <source>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</source>
+        <translation>異なる %1 バイトはすべて %2 A%3 が 1 のアドレスにあります: カートリッジの端子、特に %2 A%3 (ファミコン %4 番ピン、NES %5 番ピン) を掃除してください。</translation>
+    </message>
+    <message>
+        <source>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</source>
+        <translation>異なる %4 バイトのうち %3% で %2 データのビット %1 が違っています: カートリッジの端子、特に %2 D%1 (ファミコン %5 番ピン、NES %6 番ピン) を掃除してください。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

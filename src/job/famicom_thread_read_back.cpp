@@ -1,6 +1,7 @@
 // The job's read-back through its script's dump entries: the second read of
 // a Dump or a Read RAM, and the verification after a Flash or a Write RAM.
 #include "area_comparison.h"
+#include "contact_advice.h"
 #include "famicom_thread.h"
 #include "ines_image.h"
 #include "read_back.h"
@@ -34,6 +35,31 @@ QString hex_offset(size_t offset)
 QString hex_byte(uint8_t value)
 {
     return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+/// Which contact to clean, for two reads whose differences point at one line.
+QString contact_advice(const SuspectLine &suspect)
+{
+    const ConnectorLine &line = suspect.line;
+    const QLatin1String bus(line.bus == ConnectorBus::Cpu ? "CPU" : "PPU");
+    if (line.address)
+        return FamicomThread::tr(
+                   "All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, "
+                   "especially %2 A%3 (Famicom pin %4, NES pin %5).")
+            .arg(suspect.differing)
+            .arg(bus)
+            .arg(line.bit)
+            .arg(line.famicom_pin)
+            .arg(line.nes_pin);
+    return FamicomThread::tr(
+               "Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, "
+               "especially %2 D%1 (Famicom pin %5, NES pin %6).")
+        .arg(line.bit)
+        .arg(bus)
+        .arg(suspect.flipped * 100 / suspect.differing)
+        .arg(suspect.differing)
+        .arg(line.famicom_pin)
+        .arg(line.nes_pin);
 }
 
 bool was_read(const ReadBackOutcome &outcome, JobArea area)
@@ -97,8 +123,9 @@ bool FamicomThread::second_read_agrees()
                                            : std::vector<JobArea>{JobArea::Prg, JobArea::Chr};
     for (const JobArea area : areas) {
         const ReadSpan span = read_span(job_, area);
-        const AreaDifference difference =
-            compare_area(first.data() + span.start, job_.buffer.data() + span.start, size_t(span.read));
+        const uint8_t *first_read = first.data() + span.start;
+        const uint8_t *second_read = job_.buffer.data() + span.start;
+        const AreaDifference difference = compare_area(first_read, second_read, size_t(span.read));
         if (difference.count == 0)
             continue;
         const QString again =
@@ -113,6 +140,9 @@ bool FamicomThread::second_read_agrees()
                      .arg(QLatin1String(job_area_name(area)), hex_offset(difference.first),
                           hex_byte(difference.expected), hex_byte(difference.found))
                      .arg(difference.count));
+        if (const std::optional<SuspectLine> suspect =
+                suspect_line(area, first_read, second_read, size_t(span.read)))
+            emit log(contact_advice(*suspect));
         return false;
     }
     emit log(tr("The two reads agree."));
