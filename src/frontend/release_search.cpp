@@ -88,7 +88,7 @@ QString search_key(const QString &text)
     return key;
 }
 
-ReleaseSearch::ReleaseSearch(std::vector<Release> releases) : releases_(std::move(releases))
+ReleaseSearch::ReleaseSearch(const std::vector<Release> &releases) : releases_(releases)
 {
     static const QRegularExpression version_tag(QStringLiteral(" \\[[^\\]]*\\]$"));
     static const QRegularExpression bracketed(QStringLiteral("\\([^)]*\\)"));

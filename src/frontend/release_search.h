@@ -34,9 +34,8 @@ struct ReleasePick {
 /// words, then anywhere in it.
 class ReleaseSearch {
 public:
-    explicit ReleaseSearch(std::vector<Release> releases);
-
-    const std::vector<Release> &releases() const { return releases_; }
+    /// The search over the releases, which must outlive it.
+    explicit ReleaseSearch(const std::vector<Release> &releases);
 
     /// The releases that match, best rank first and in table order within a
     /// rank; a text that is empty as a key gives every release.
@@ -56,10 +55,11 @@ private:
     };
     std::vector<Match> matches(const QString &text) const;
 
-    std::vector<Release> releases_;
+    const std::vector<Release> &releases_;
     std::vector<Names> names_;
 };
 
-/// The search over the shipped releases, made once. GUI thread or the
-/// command line's one thread.
+/// The search over shipped_releases(), made at its first use (the titles'
+/// keys take a few tens of milliseconds). GUI thread or the command line's
+/// one thread.
 const ReleaseSearch &shipped_release_search();

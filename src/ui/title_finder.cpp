@@ -1,30 +1,12 @@
 #include "title_finder.h"
 
 #include "release_lines.h"
+#include "release_list_model.h"
 #include "release_search.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
-
-namespace {
-
-QString text(const char16_t *utf16)
-{
-    return utf16 ? QString::fromUtf16(utf16) : QString();
-}
-
-/// A release as its tooltip shows it: its names, then publisher and date
-/// where the catalogue has them.
-QString tooltip_text(const Release &release)
-{
-    QString line = release_name(release);
-    if (release.title)
-        line += QStringLiteral(" (%1, %2)").arg(text(release.title->publisher), text(release.title->date));
-    return line;
-}
-
-} // namespace
 
 TitleFinder::TitleFinder(QWidget *parent) : QGroupBox(parent)
 {
@@ -33,15 +15,20 @@ TitleFinder::TitleFinder(QWidget *parent) : QGroupBox(parent)
     field_->setObjectName("titleSearchEdit");
     field_->setPlaceholderText(tr("Title in any language"));
     field_->setClearButtonEnabled(true);
-    list_ = new QListWidget(this);
+    model_ = new ReleaseListModel(this);
+    list_ = new QListView(this);
     list_->setObjectName("titleList");
+    list_->setModel(model_);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setToolTip(tr("Double-click a release to load its parameters."));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Titles are long and their ends tell revisions and regions apart: the
-    // middle gives way, and each item's tooltip holds the whole line with
+    // middle gives way, and each row's tooltip holds the whole line with
     // publisher and date.
     list_->setTextElideMode(Qt::ElideMiddle);
     list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 40);
+    // One line each: the list need not measure thousands of rows.
+    list_->setUniformItemSizes(true);
 
     auto *column = new QVBoxLayout;
     column->addWidget(field_);
@@ -50,19 +37,22 @@ TitleFinder::TitleFinder(QWidget *parent) : QGroupBox(parent)
 
     connect(field_, &QLineEdit::textChanged, this, &TitleFinder::show_matches);
     connect(field_, &QLineEdit::returnPressed, this, &TitleFinder::choose_typed);
-    connect(list_, &QListWidget::itemActivated, this, &TitleFinder::choose_item);
+    connect(list_, &QListView::activated, this, &TitleFinder::choose_row);
     show_matches(QString());
 }
 
 void TitleFinder::show_matches(const QString &typed)
 {
-    const ReleaseSearch &search = shipped_release_search();
-    list_->clear();
-    for (const Release *release : search.find(typed)) {
-        auto *item = new QListWidgetItem(release_name(*release), list_);
-        item->setToolTip(tooltip_text(*release));
-        item->setData(Qt::UserRole, int(release - search.releases().data()));
+    std::vector<const Release *> shown;
+    // Every release, as the search would list them, without making the
+    // titles' keys before a title is typed: the window starts sooner.
+    if (search_key(typed).isEmpty()) {
+        for (const Release &release : shipped_releases())
+            shown.push_back(&release);
+    } else {
+        shown = shipped_release_search().find(typed);
     }
+    model_->show(std::move(shown));
 }
 
 void TitleFinder::choose_typed()
@@ -72,8 +62,8 @@ void TitleFinder::choose_typed()
         emit chosen(*pick.chosen, release_pick_line(field_->text(), pick));
 }
 
-void TitleFinder::choose_item(QListWidgetItem *item)
+void TitleFinder::choose_row(const QModelIndex &index)
 {
-    emit chosen(shipped_release_search().releases()[std::size_t(item->data(Qt::UserRole).toInt())],
-                QString());
+    if (index.isValid())
+        emit chosen(model_->release(index), QString());
 }

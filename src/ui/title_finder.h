@@ -3,8 +3,9 @@
 #include <QGroupBox>
 
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
+class ReleaseListModel;
 struct Release;
 
 /// The FC page's title search: a field whose text filters the catalogue's
@@ -25,8 +26,9 @@ signals:
 private:
     void show_matches(const QString &text);
     void choose_typed();
-    void choose_item(QListWidgetItem *item);
+    void choose_row(const QModelIndex &index);
 
     QLineEdit *field_;
-    QListWidget *list_;
+    QListView *list_;
+    ReleaseListModel *model_;
 };

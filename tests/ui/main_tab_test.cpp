@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -388,11 +388,14 @@ TEST_F(MainTabTest, CancelEndsAFlashEraseWait)
 TEST_F(MainTabTest, AReleaseChosenByTitleLoadsThePanelAsInfoDoes)
 {
     auto *field = tab_.findChild<QLineEdit *>("titleSearchEdit");
-    auto *list = tab_.findChild<QListWidget *>("titleList");
+    auto *list = tab_.findChild<QListView *>("titleList");
     ASSERT_TRUE(field && list);
     field->setText(QString::fromUtf8("ﾏﾘｵﾌﾞﾗｻﾞｰｽﾞ"));
-    ASSERT_GE(list->count(), 2) << "every title containing the text";
-    EXPECT_TRUE(list->item(0)->text().contains(QString::fromUtf8("マリオブラザーズ")));
+    const auto row = [&](int at, int role = Qt::DisplayRole) {
+        return list->model()->index(at, 0).data(role).toString();
+    };
+    ASSERT_GE(list->model()->rowCount(), 2) << "every title containing the text";
+    EXPECT_TRUE(row(0).contains(QString::fromUtf8("マリオブラザーズ")));
     EXPECT_EQ(new_lines(), QStringList{}) << "typing chooses nothing";
 
     field->setText(QString::fromUtf8("ゼルダの伝説１"));
@@ -411,16 +414,16 @@ TEST_F(MainTabTest, AReleaseChosenByTitleLoadsThePanelAsInfoDoes)
 
     field->clear();
     QTest::keyClicks(field, "tetris");
-    ASSERT_GE(list->count(), 7);
+    ASSERT_GE(list->model()->rowCount(), 7);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(panel()->getPrgSize(), 131072) << "Enter on a title whose releases differ chooses none";
-    emit list->itemActivated(list->item(3));
+    emit list->activated(list->model()->index(3, 0));
     EXPECT_EQ(new_lines().mid(8, 3),
               (QStringList{"--Cartridge information--", "Title: Tetris (USA, Nintendo)", "PRG Size: 32KB"}))
         << "a release of another region";
     EXPECT_EQ(panel()->getMmcType(), 1);
-    EXPECT_EQ(list->item(3)->text(), "Tetris (USA, Nintendo)");
-    EXPECT_EQ(list->item(0)->toolTip(),
+    EXPECT_EQ(row(3), "Tetris (USA, Nintendo)");
+    EXPECT_EQ(row(0, Qt::ToolTipRole),
               QString::fromUtf8("テトリス [Rev A] / Tetris (Japan, rev. A) (ビーピーエス, 1988/12/22)"))
         << "the whole line, however narrow the list, with publisher and date";
 }
