@@ -8,4 +8,5 @@ public:
     void report_log(const QString &) override {}
     void report_progress(int, int) override {}
     void report_phase(JobPhase) override {}
+    void report_detail(const QString &, bool) override {}
 };

@@ -267,6 +267,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</source>
         <translation>--title: &apos;%1&apos; 对应 %2 个参数不同的游戏，请指定以下标题之一:</translation>
     </message>
+    <message>
+        <source>also print the details behind a failure, such as a mapper script&apos;s call stack</source>
+        <translation>同时打印失败的详细信息，例如映射器脚本的调用栈</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -437,6 +441,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
         <translation>已取消：没有保存任何内容，所选文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering. Check its cable and that it is still mounted; the cartridge may be written only in part.</source>
+        <translation>读卡器不再响应。请检查数据线以及它是否仍已挂载；卡带可能只写入了一部分。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering. Check its cable and that it is still mounted; nothing was saved.</source>
+        <translation>读卡器不再响应。请检查数据线以及它是否仍已挂载；没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this game; nothing was written.</source>
+        <translation>存档文件有 %1 字节，而此卡带的存档为 %2 字节。请选择这个游戏的存档文件；没有写入任何内容。</translation>
     </message>
     <message>
         <source>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</source>
@@ -844,6 +860,22 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The reader stopped answering during the erase: the cartridge may be left erased.</source>
         <translation>擦除过程中读卡器停止响应：卡带可能已被擦除。</translation>
+    </message>
+    <message>
+        <source>Correct the mapper script, or choose the mapper of the cartridge&apos;s board.</source>
+        <translation>请修正映射器脚本，或选择与卡带电路板相符的映射器。</translation>
+    </message>
+    <message>
+        <source>The mapper script stopped: %1</source>
+        <translation>映射器脚本已停止：%1</translation>
+    </message>
+    <message>
+        <source>The mapper script has an error (%1); what follows is for its author.</source>
+        <translation>映射器脚本有错误（%1）；以下信息供脚本作者参考。</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 cannot be compiled: %2 (line %3, column %4).</source>
+        <translation>无法编译映射器脚本 %1：%2（第 %3 行，第 %4 列）。</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</source>
         <translation>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</translation>
     </message>
+    <message>
+        <source>also print the details behind a failure, such as a mapper script&apos;s call stack</source>
+        <translation>also print the details behind a failure, such as a mapper script&apos;s call stack</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -437,6 +441,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
         <translation>Cancelled: nothing was saved, and the file you chose was left as it was.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering. Check its cable and that it is still mounted; the cartridge may be written only in part.</source>
+        <translation>The reader stopped answering. Check its cable and that it is still mounted; the cartridge may be written only in part.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering. Check its cable and that it is still mounted; nothing was saved.</source>
+        <translation>The reader stopped answering. Check its cable and that it is still mounted; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this game; nothing was written.</source>
+        <translation>The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this game; nothing was written.</translation>
     </message>
     <message>
         <source>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</source>
@@ -844,6 +860,22 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The reader stopped answering during the erase: the cartridge may be left erased.</source>
         <translation>The reader stopped answering during the erase: the cartridge may be left erased.</translation>
+    </message>
+    <message>
+        <source>Correct the mapper script, or choose the mapper of the cartridge&apos;s board.</source>
+        <translation>Correct the mapper script, or choose the mapper of the cartridge&apos;s board.</translation>
+    </message>
+    <message>
+        <source>The mapper script stopped: %1</source>
+        <translation>The mapper script stopped: %1</translation>
+    </message>
+    <message>
+        <source>The mapper script has an error (%1); what follows is for its author.</source>
+        <translation>The mapper script has an error (%1); what follows is for its author.</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 cannot be compiled: %2 (line %3, column %4).</source>
+        <translation>The mapper script %1 cannot be compiled: %2 (line %3, column %4).</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>--title: &apos;%1&apos; names %2 releases whose parameters differ; give one of these titles:</source>
         <translation>--title: &apos;%1&apos; に当たるソフトが %2 本あり、パラメーターが異なります。次のタイトルのどれかを指定してください:</translation>
     </message>
+    <message>
+        <source>also print the details behind a failure, such as a mapper script&apos;s call stack</source>
+        <translation>失敗の詳細（マッパースクリプトのコールスタックなど）も表示する</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -437,6 +441,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Cancelled: nothing was saved, and the file you chose was left as it was.</source>
         <translation>キャンセルしました。何も保存していません。選んだファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering. Check its cable and that it is still mounted; the cartridge may be written only in part.</source>
+        <translation>リーダーが応答しなくなりました。ケーブルと、マウントされたままかを確認してください。カートリッジは一部しか書き込まれていないかもしれません。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering. Check its cable and that it is still mounted; nothing was saved.</source>
+        <translation>リーダーが応答しなくなりました。ケーブルと、マウントされたままかを確認してください。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this game; nothing was written.</source>
+        <translation>セーブファイルは %1 バイトですが、このカートリッジのセーブは %2 バイトです。このゲームのセーブファイルを選んでください。何も書き込んでいません。</translation>
     </message>
     <message>
         <source>All %1 differing bytes lie at addresses with %2 A%3 set: clean the contacts, especially %2 A%3 (Famicom pin %4, NES pin %5).</source>
@@ -844,6 +860,22 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The reader stopped answering during the erase: the cartridge may be left erased.</source>
         <translation>消去中にリーダーが応答しなくなりました: カートリッジは消去されたままかもしれません。</translation>
+    </message>
+    <message>
+        <source>Correct the mapper script, or choose the mapper of the cartridge&apos;s board.</source>
+        <translation>マッパースクリプトを直すか、カートリッジの基板に合ったマッパーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The mapper script stopped: %1</source>
+        <translation>マッパースクリプトが止まりました: %1</translation>
+    </message>
+    <message>
+        <source>The mapper script has an error (%1); what follows is for its author.</source>
+        <translation>マッパースクリプトに誤りがあります（%1）。以下はスクリプトの作者向けの情報です。</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 cannot be compiled: %2 (line %3, column %4).</source>
+        <translation>マッパースクリプト %1 をコンパイルできません: %2（%3 行 %4 桁）。</translation>
     </message>
 </context>
 <context>

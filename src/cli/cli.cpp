@@ -165,7 +165,7 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
     const QString job_file = staged ? staged->path() : options.file;
     if (!prepare_job(controller, job_request(options, parameters, job_file, operation), &id, console))
         return kExitFailed;
-    JobSession session(controller, console, context.interrupts, staged.get());
+    JobSession session(controller, console, context.interrupts, staged.get(), options.verbose);
     return session.run(options.file);
 }
 
@@ -184,7 +184,7 @@ int run_flash(const CliOptions &options, CliConsole &console, const CliContext &
     JobController controller;
     if (!prepare_job(controller, job_request(options, parameters, options.file, Flash), nullptr, console))
         return kExitFailed;
-    JobSession session(controller, console, context.interrupts, nullptr);
+    JobSession session(controller, console, context.interrupts, nullptr, options.verbose);
     return session.run(options.file);
 }
 

@@ -19,25 +19,26 @@ QStringList lines_of(const QString &entry)
     return lines;
 }
 
-/// A line that Squirrel's error report prints after its message: the call
-/// stack and the locals ("CALLSTACK", "*FUNCTION [...]", "LOCALS", "[name] value").
-bool continues_error_report(const QString &entry)
-{
-    static const QRegularExpression report_line(R"(^\s*(CALLSTACK|LOCALS|\*FUNCTION \[|\[[^\]]*\] ))");
-    return report_line.match(entry).hasMatch();
-}
-
 } // namespace
 
 void CliConsole::log(const QString &entry)
 {
     if (quiet_) {
-        // A script's error says why in its message line, not in its locals.
-        const bool in_report = !reason_.isEmpty() && reason_.first().startsWith("AN ERROR HAS OCCURRED");
-        if (!(in_report && continues_error_report(entry)))
-            reason_ = lines_of(entry.trimmed());
+        reason_ = lines_of(entry.trimmed());
         return;
     }
+    print(entry);
+}
+
+void CliConsole::log_detail(const QString &entry)
+{
+    // The reason a quiet run gives stays the job's own line, not its call stack.
+    if (!quiet_)
+        print(entry);
+}
+
+void CliConsole::print(const QString &entry)
+{
     if (meter_)
         meter_->clear();
     for (const QString &line : lines_of(entry))

@@ -21,6 +21,9 @@ public:
     /// Quiet, the last entries logged together are kept as the reason of a failure.
     void log(const QString &entry);
     void log(const QStringList &entries);
+    /// A line of a script error's call stack: printed unless quiet, and
+    /// never the reason of a failure.
+    void log_detail(const QString &entry);
     /// The job's result line (">Success!"); quiet, it is dropped and the
     /// reason kept.
     void log_result(const QString &line);
@@ -37,6 +40,8 @@ public:
     void end_progress();
 
 private:
+    void print(const QString &entry);
+
     QTextStream &out_;
     QTextStream &err_;
     bool quiet_;

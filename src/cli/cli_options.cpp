@@ -62,6 +62,7 @@ enum class OptionId {
     SingleRead,
     Scripts,
     Quiet,
+    Verbose,
     Help,
     Version
 };
@@ -98,6 +99,9 @@ const OptionEntry kOptions[] = {
      QT_TRANSLATE_NOOP("Cli", "mapper scripts from DIR, not from the mapper directory beside the program")},
     {OptionId::Quiet, "quiet", 'q', nullptr, kEvery,
      QT_TRANSLATE_NOOP("Cli", "print no log lines and no progress")},
+    {OptionId::Verbose, "verbose", 'v', nullptr, kJobs,
+     QT_TRANSLATE_NOOP("Cli",
+                       "also print the details behind a failure, such as a mapper script's call stack")},
     {OptionId::Help, "help", 'h', nullptr, kEvery | kListings, QT_TRANSLATE_NOOP("Cli", "show this help")},
     {OptionId::Version, "version", 0, nullptr, kEvery,
      QT_TRANSLATE_NOOP("Cli", "print the program's version")},
@@ -227,6 +231,7 @@ bool apply_option(const OptionEntry &o, const QString &value, CliOptions &option
         break;
     case OptionId::SingleRead: options.single_read = true; break;
     case OptionId::Quiet: options.quiet = true; break;
+    case OptionId::Verbose: options.verbose = true; break;
     case OptionId::Help: options.help = true; break;
     case OptionId::Version: options.version = true; break;
     }

@@ -24,6 +24,7 @@ struct CliOptions {
     bool single_read = false; ///< dump: one read, without the second that checks the contact
     QString scripts_dir;      ///< empty: the mapper directory beside the executable
     bool quiet = false;
+    bool verbose = false; ///< also the details behind a failure (a script's call stack)
     bool help = false;
     bool version = false; ///< print the version and nothing else
 };

@@ -9,8 +9,8 @@
 #include "staged_output.h"
 
 JobSession::JobSession(JobController &controller, CliConsole &console, InterruptSource *interrupts,
-                       StagedOutput *staged)
-    : controller_(controller), console_(console), interrupts_(interrupts), staged_(staged)
+                       StagedOutput *staged, bool details)
+    : controller_(controller), console_(console), interrupts_(interrupts), staged_(staged), details_(details)
 {
 }
 
@@ -19,6 +19,7 @@ int JobSession::run(const QString &shown_file)
     connect(&controller_, &JobController::log, this, &JobSession::on_log);
     connect(&controller_, &JobController::progress, this, &JobSession::on_progress);
     connect(&controller_, &JobController::phase, this, &JobSession::on_phase);
+    connect(&controller_, &JobController::detail, this, &JobSession::on_detail);
     connect(&controller_, &JobController::finished, this, &JobSession::on_result);
     if (interrupts_) {
         connect(interrupts_, &InterruptSource::interrupted, this, &JobSession::on_interrupt);
@@ -42,6 +43,12 @@ void JobSession::on_log(const QString &text)
 {
     if (!ended_)
         console_.log(text);
+}
+
+void JobSession::on_detail(const QString &text, bool shown)
+{
+    if (!ended_ && (shown || details_))
+        console_.log_detail(text);
 }
 
 void JobSession::on_phase(JobPhase phase)

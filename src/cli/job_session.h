@@ -23,9 +23,10 @@ class JobSession : public QObject {
     Q_OBJECT
 public:
     /// staged is the output the job writes, committed on success; null for
-    /// jobs that write no file. interrupts may be null.
+    /// jobs that write no file. interrupts may be null. details prints the
+    /// lines behind a failure (a script's call stack) among the log's.
     JobSession(JobController &controller, CliConsole &console, InterruptSource *interrupts,
-               StagedOutput *staged);
+               StagedOutput *staged, bool details);
 
     /// Starts the prepared job, waits for its end and returns the exit
     /// status; shown_file is the file as the user named it. GUI-less main
@@ -36,6 +37,7 @@ private:
     void on_log(const QString &text);
     void on_progress(int done, int total);
     void on_phase(JobPhase phase);
+    void on_detail(const QString &text, bool shown);
     void on_result(int err);
     void on_interrupt();
     void end_now();
@@ -44,6 +46,7 @@ private:
     CliConsole &console_;
     InterruptSource *interrupts_;
     StagedOutput *staged_;
+    bool details_;
     QEventLoop loop_;
     int status_ = 0;
     bool in_erase_ = false;

@@ -20,6 +20,12 @@ JobController::JobController(QObject *parent) : QObject(parent), worker_(std::ma
     abandon_timer_.setInterval(kAbandonAfterMs);
     connect(&abandon_timer_, &QTimer::timeout, this, &JobController::abandon);
     connect(this, &JobController::finished, &abandon_timer_, &QTimer::stop);
+    connect(this, &JobController::log, this, [this](const QString &line) { log_file_.add(line); });
+    connect(this, &JobController::detail, this, [this](const QString &line, bool) { log_file_.add(line); });
+    connect(this, &JobController::finished, this, [this](int result) {
+        log_file_.add(job_result_line(result));
+        log_file_.end();
+    });
 }
 
 // Destroying a running QThread aborts the program, so a job still running is
@@ -35,6 +41,7 @@ void JobController::connect_worker()
     connect(worker_.get(), &FamicomThread::log, this, &JobController::log);
     connect(worker_.get(), &FamicomThread::set_progress, this, &JobController::progress);
     connect(worker_.get(), &FamicomThread::phase, this, &JobController::phase);
+    connect(worker_.get(), &FamicomThread::detail, this, &JobController::detail);
     connect(worker_.get(), &FamicomThread::error, this, &JobController::finished);
 }
 
@@ -95,6 +102,7 @@ void JobController::start(const QString &shown_file)
     // The last job sends its result just before its thread ends; a start in
     // that gap would be ignored by QThread, so let it end first.
     worker_->wait();
+    log_file_.begin();
     emit log(job_start_line(operation_) + "\n" + shown_file);
     worker_->start(QThread::NormalPriority);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "famicom_thread.h"
+#include "job_log_file.h"
 #include "job_preparation.h"
 
 #include <QObject>
@@ -19,7 +20,8 @@ struct JobCheck {
 
 /// The one way a front end runs a cartridge job: prepare() decides whether
 /// the job may start and fills the worker's record, start() runs it, and the
-/// signals report it. Every refusal and the job's start line are decided
+/// signals report it; the whole log of the last job is kept in its file
+/// (last_job_log_path). Every refusal and the job's start line are decided
 /// here, once for both front ends. Lives on the thread that calls it (the
 /// window's, or the command line's main thread), which runs an event loop
 /// while a job runs.
@@ -63,6 +65,10 @@ signals:
     void log(const QString &text);
     void progress(int done, int total);
     void phase(JobPhase phase);
+    /// A line of a script error's call stack: shown with the log when
+    /// shown (a script's programming error), else only in the log file and
+    /// with the command line's -v.
+    void detail(const QString &text, bool shown);
     /// The job ended with its JobResult. The last report of a job.
     void finished(int result);
 
@@ -73,4 +79,6 @@ private:
     std::unique_ptr<FamicomThread> worker_;
     JobOperation operation_ = Dump;
     QTimer abandon_timer_;
+    /// Every line of the running or last job, details included.
+    JobLogFile log_file_;
 };

@@ -48,6 +48,11 @@ void FamicomThread::Record::report_progress(int done, int total)
     emit thread_.set_progress(thread_.pass_ * total + done, thread_.passes_ * total);
 }
 
+void FamicomThread::Record::report_detail(const QString &text, bool shown)
+{
+    emit thread_.detail(text, shown);
+}
+
 void FamicomThread::Record::report_phase(JobPhase phase)
 {
     thread_.phase_ = phase;
@@ -65,12 +70,16 @@ void FamicomThread::run()
     job_.prg_cursor = 0;
     job_.chr_cursor = 0;
     job_.found_mirroring = -1;
+    job_.failure = JobFailure::None;
     job_.buffer = std::vector<uint8_t>();
     job_.report_phase(JobPhase::Preparing);
     int result = run_job() ? JobSucceeded : JobFailed;
     if (result == JobFailed && job_.cancel_flag) {
         result = JobCancelled;
         emit log(cancelled_line());
+    } else if (result == JobFailed) {
+        if (const QString line = failure_line(); !line.isEmpty())
+            emit log(line);
     }
     emit set_progress(1, 1);
     emit error(result);
@@ -153,6 +162,26 @@ QString FamicomThread::cancelled_line() const
         }
     }
     return tr("Cancelled: nothing was saved, and the file you chose was left as it was.");
+}
+
+QString FamicomThread::failure_line() const
+{
+    switch (job_.failure) {
+    case JobFailure::None: break;
+    case JobFailure::ReaderStopped:
+        if (job_.operation == Flash || job_.operation == WriteRam)
+            return tr(
+                "The reader stopped answering. Check its cable and that it is still mounted; the cartridge "
+                "may be written only in part.");
+        return tr("The reader stopped answering. Check its cable and that it is still mounted; nothing was "
+                  "saved.");
+    case JobFailure::ShortSaveFile:
+        return tr("The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this "
+                  "game; nothing was written.")
+            .arg(job_.buffer.size())
+            .arg(job_.expected);
+    }
+    return {};
 }
 
 bool FamicomThread::prepare_buffer()

@@ -30,6 +30,8 @@ signals:
     void log(QString text);
     void set_progress(int done, int max);
     void phase(JobPhase phase);
+    /// A line of a script error's call stack (JobRecord::report_detail).
+    void detail(QString text, bool shown);
     void error(int err);
 
 public slots:
@@ -49,6 +51,7 @@ private:
         void report_log(const QString &text) override;
         void report_progress(int done, int total) override;
         void report_phase(JobPhase phase) override;
+        void report_detail(const QString &text, bool shown) override;
 
     private:
         FamicomThread &thread_;
@@ -58,6 +61,8 @@ private:
     bool run_job();
     /// What a cancel in the current phase left on the cartridge and on disk.
     QString cancelled_line() const;
+    /// The plain line for a failure a native named; empty for none.
+    QString failure_line() const;
     bool prepare_buffer();
     bool prepare_flash();
     /// Flash: the image file into the buffer, its header first and no trainer.

@@ -21,13 +21,13 @@ SQInteger argument_type_error(HSQUIRRELVM v)
     return sq_throwerror(v, _SC("argument type error"));
 }
 
-/// The machine keeps the last error it met, even one from its own setup; a
-/// native that fails with no message of its own clears it so that the
-/// script does not see a stale text.
-SQInteger fail_without_message(HSQUIRRELVM v)
+/// A device operation failed: the job says so in plain words, and the
+/// script stops here.
+SQInteger reader_stopped(HSQUIRRELVM v, const SQChar *what)
 {
-    sq_reseterror(v);
-    return SQ_ERROR;
+    if (auto *job = static_cast<JobRecord *>(sq_getsharedforeignptr(v)))
+        job->failure = JobFailure::ReaderStopped;
+    return sq_throwerror(v, what);
 }
 
 /// True, with the error raised, once the job is cancelled: every device
@@ -94,6 +94,9 @@ SQInteger read_block(HSQUIRRELVM v, uint32_t address_mask, int JobRecord::*curso
     if (!inside_buffer(job, job.*cursor, length))
         return refuse_outside_buffer(v);
     const uint32_t got = device_read(address, job.buffer.data() + job.*cursor, length);
+    // The script reads on, and the job finds the area short; it can then say why.
+    if (got < length)
+        job.failure = JobFailure::ReaderStopped;
     job.*cursor += int(std::min(got, length));
     job.report_progress(job.*cursor, job.expected);
     return 0;
@@ -114,7 +117,7 @@ SQInteger write_block(HSQUIRRELVM v, uint32_t mask, int JobRecord::*cursor, Devi
     if (!inside_buffer(job, job.*cursor, length))
         return refuse_outside_buffer(v);
     if (length != 0 && device_write(address, job.buffer.data() + job.*cursor, length) == 0)
-        return sq_throwerror(v, _SC("the reader did not take the write"));
+        return reader_stopped(v, _SC("the reader did not take the write"));
     job.*cursor += int(length);
     job.report_progress(job.*cursor, job.expected);
     return 0;
@@ -132,7 +135,7 @@ SQInteger peek_block(HSQUIRRELVM v, uint32_t address_mask, DeviceRead device_rea
     const uint32_t length = uint32_t(request.length) & 0xFFFF;
     std::vector<uint8_t> bytes(length);
     if (length != 0 && device_read(address, bytes.data(), length) < length)
-        return sq_throwerror(v, _SC("the reader did not deliver the bytes asked for"));
+        return reader_stopped(v, _SC("the reader did not deliver the bytes asked for"));
     sq_newarray(v, 0);
     for (uint8_t byte : bytes) {
         sq_pushinteger(v, byte);
@@ -155,8 +158,9 @@ JobRecord *take_save_request(HSQUIRRELVM v, SQInteger *length)
     return script_job_handle(v);
 }
 
-SQInteger refuse_short_save_file(HSQUIRRELVM v)
+SQInteger refuse_short_save_file(HSQUIRRELVM v, JobRecord &job)
 {
+    job.failure = JobFailure::ShortSaveFile;
     return sq_throwerror(v, _SC("the save file is shorter than the save"));
 }
 
@@ -184,7 +188,7 @@ SQInteger write_pairs(HSQUIRRELVM v, DeviceWritePairs device_write)
         ++pairs;
     }
     if (device_write(addresses, values, pairs) == 0)
-        return fail_without_message(v);
+        return reader_stopped(v, _SC("the reader did not take the write"));
     return 0;
 }
 
@@ -215,7 +219,7 @@ SQInteger native_ram_write(HSQUIRRELVM v)
 {
     JobRecord *job = static_cast<JobRecord *>(sq_getsharedforeignptr(v));
     if (job && job->save_file_is_short())
-        return refuse_short_save_file(v);
+        return refuse_short_save_file(v, *job);
     return write_block(v, 0xFFFFFFFFu, &JobRecord::prg_cursor, access_table.dev_ram_write);
 }
 
@@ -236,7 +240,7 @@ SQInteger native_save_file_read(HSQUIRRELVM v)
     if (!job)
         return SQ_ERROR;
     if (job->save_file_is_short())
-        return refuse_short_save_file(v);
+        return refuse_short_save_file(v, *job);
     const uint32_t length = uint32_t(requested) & 0xFFFF;
     if (!inside_buffer(*job, job->prg_cursor, length))
         return refuse_outside_buffer(v);
@@ -326,7 +330,7 @@ SQInteger native_flash_configure(HSQUIRRELVM v)
     if (cancelled(v))
         return SQ_ERROR;
     if (send_flash_config(parameters[0], parameters[1], parameters[2], parameters[3]) == 0)
-        return fail_without_message(v);
+        return reader_stopped(v, _SC("the reader did not take the flash settings"));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "job_record.h"
 #include "natives.h"
 #include "prelude_source.h"
+#include "script_errors.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -169,7 +170,7 @@ ScriptVm script_open_vm(JobRecord *job)
     sq_setinterrupthook(vm.get(), cancel_requested);
     sq_setprintfunc(vm.get(), script_log_handler, script_log_handler);
     sq_pushroottable(vm.get());
-    sqstd_seterrorhandlers(vm.get());
+    script_set_error_handlers(vm.get());
     sqstd_register_iolib(vm.get());
     return vm;
 }
@@ -205,7 +206,11 @@ void script_log_handler(HSQUIRRELVM v, const SQChar *format, ...)
     auto *job = static_cast<JobRecord *>(sq_getsharedforeignptr(v));
     // A cancelled job's script is stopped by an error; its report, and
     // anything it prints on the way out, is not news to the user.
-    if (job && !job->cancel_flag)
+    if (!job || job->cancel_flag)
+        return;
+    if (job->report_shown)
+        job->report_detail(QString::fromUtf8(text), *job->report_shown);
+    else
         job->report_log(QString::fromUtf8(text));
 }
 
@@ -214,6 +219,8 @@ bool script_load(HSQUIRRELVM v, JobRecord *job)
     const QByteArray path = job->script_path.toLocal8Bit();
     if (!run_prelude(v) || SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
         log_translated(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+        log_translated(job, QT_TRANSLATE_NOOP("QObject", "Correct the mapper script, or choose the mapper of "
+                                                         "the cartridge's board."));
         return false;
     }
     return true;

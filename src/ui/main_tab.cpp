@@ -80,6 +80,12 @@ MainTab::MainTab(QWidget *parent) : QWidget(parent)
     connect(controller_, &JobController::progress, this, &MainTab::setProgress);
     connect(controller_, &JobController::finished, this, &MainTab::print_error);
     connect(controller_, &JobController::log, this, &MainTab::info);
+    // A script's programming error shows its call stack; other details are
+    // for the log file.
+    connect(controller_, &JobController::detail, this, [this](const QString &line, bool shown) {
+        if (shown)
+            info(line);
+    });
     connect(cancel_button_, &QPushButton::clicked, this, &MainTab::cancel_job);
 
     setProgress(0, 1);

@@ -318,7 +318,7 @@ TEST_F(CliJobTest, QuietAScriptErrorIsToldByItsMessage)
                    "--chr", "none", "-q"}),
               1);
     EXPECT_TRUE(out_.isEmpty());
-    EXPECT_EQ(err_, "AN ERROR HAS OCCURRED [no PRG here]\n");
+    EXPECT_EQ(err_, "The mapper script stopped: no PRG here\n");
 }
 
 TEST_F(CliJobTest, AnOutputThatIsALinkIsWrittenThroughAndAReplacedFileKeepsItsModeAndOwner)

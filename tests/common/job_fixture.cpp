@@ -1,5 +1,6 @@
 #include "job_fixture.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -34,6 +35,11 @@ JobReports::JobReports(JobController &controller) : controller_(controller)
         reports_after_result += int(!results.empty());
     });
     QObject::connect(&controller, &JobController::phase, [this](JobPhase phase) { phases.push_back(phase); });
+    QObject::connect(&controller, &JobController::detail, [this](const QString &line, bool shown) {
+        details << line;
+        if (shown)
+            lines << line;
+    });
     QObject::connect(&controller, &JobController::finished,
                      [this](int result) { results.push_back(result); });
 }
@@ -42,6 +48,7 @@ int JobReports::run(const QString &shown_file)
 {
     progress.clear();
     phases.clear();
+    details.clear();
     results.clear();
     reports_after_result = 0;
     QEventLoop loop;
@@ -82,6 +89,15 @@ int JobFixture::run_job(const Identification *last_info)
         return -1;
     }
     return reports.run(request.file.value_or(QString()));
+}
+
+void JobFixture::use_script(const std::string &source)
+{
+    const QString scripts = path(QStringLiteral("scripts"));
+    ASSERT_TRUE(QDir().mkpath(scripts));
+    write_file(QDir(scripts).filePath(QStringLiteral("%1.nut").arg(request.parameters.mapper)),
+               std::vector<uint8_t>(source.begin(), source.end()));
+    request.scripts_dir = scripts;
 }
 
 QString JobFixture::line_starting(const QString &prefix) const

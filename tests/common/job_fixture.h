@@ -25,8 +25,10 @@ public:
 
     /// The line the controller starts the job with, and the file's name.
     QString start_line;
-    /// The job's own lines after it.
+    /// The job's own lines after it, as the window shows them.
     QStringList lines;
+    /// Every call-stack line, shown or only for the log file.
+    QStringList details;
     std::vector<std::pair<int, int>> progress;
     std::vector<JobPhase> phases;
     std::vector<int> results;
@@ -45,6 +47,9 @@ protected:
     /// Prepares request through the controller and runs it: the job's one
     /// result, or -1 when the controller refused it (its lines in lines).
     int run_job(const Identification *last_info = nullptr);
+
+    /// The job runs source as the script of its mapper, from a folder of the test's own.
+    void use_script(const std::string &source);
 
     /// The log line that starts with prefix, or an empty text.
     QString line_starting(const QString &prefix) const;

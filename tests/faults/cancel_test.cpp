@@ -105,10 +105,7 @@ TEST_F(JobFixture, AScriptThatNeverTouchesTheReaderIsStoppedToo)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         prepare(Dump, layout, path("game.nes"));
-        const QString scripts = path("scripts");
-        ASSERT_TRUE(QDir().mkpath(scripts));
-        write_file(scripts + "/0.nut", std::vector<uint8_t>(c.source, c.source + std::strlen(c.source)));
-        request.scripts_dir = scripts;
+        use_script(c.source);
         QObject context;
         cancel_in(controller, JobPhase::Reading, context);
 
@@ -120,7 +117,6 @@ TEST_F(JobFixture, AScriptThatNeverTouchesTheReaderIsStoppedToo)
         EXPECT_EQ(lines.last(), kNothingSaved) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.filter("CALLSTACK").isEmpty()) << "a cancel is not a script error";
         EXPECT_FALSE(QFile::exists(path("game.nes")));
-        QDir(scripts).removeRecursively();
     }
 }
 

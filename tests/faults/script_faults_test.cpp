@@ -9,15 +9,6 @@
 
 namespace {
 
-/// Makes the job run `source` as the script of its mapper, from a folder of its own.
-void use_script(JobRequest &request, const QString &folder, const std::string &source)
-{
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString script = QDir(folder).filePath(QStringLiteral("%1.nut").arg(request.parameters.mapper));
-    write_bytes(script.toStdString(), {source.begin(), source.end()});
-    request.scripts_dir = folder;
-}
-
 TEST_F(JobFixture, AScriptThatRaisesAtTopLevelSavesNothing)
 {
     const TestImageLayout layout = nrom_layout();
@@ -25,13 +16,12 @@ TEST_F(JobFixture, AScriptThatRaisesAtTopLevelSavesNothing)
     const std::vector<uint8_t> old_file(1000, 'o');
     write_bytes(file("game.nes"), old_file);
     prepare(Dump, layout, path("game.nes"));
-    use_script(request, path("scripts"),
-               "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n"
+    use_script("function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n"
                "throw \"this board is not supported\";\n");
 
     EXPECT_EQ(run_job(), 0);
     EXPECT_FALSE(lines.filter("this board is not supported").isEmpty()) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.last(), "dump core script error\n");
+    EXPECT_EQ(lines.last(), "Correct the mapper script, or choose the mapper of the cartridge's board.");
     EXPECT_FALSE(lines.contains("Start dump PRG..."));
     EXPECT_EQ(read_bytes(file("game.nes")), old_file);
     EXPECT_EQ(files(), (QStringList{"game.nes", "scripts"}));
@@ -58,10 +48,10 @@ TEST_F(JobFixture, ScriptsThatOnceCrashedTheCompilerFailToLoad)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         prepare(Dump, layout, path("game.nes"));
-        use_script(request, path("scripts"), c.source);
+        use_script(c.source);
         EXPECT_EQ(run_job(), 0);
         EXPECT_FALSE(lines.filter(c.error).isEmpty()) << lines.join('\n').toStdString();
-        EXPECT_EQ(lines.last(), "dump core script error\n");
+        EXPECT_EQ(lines.last(), "Correct the mapper script, or choose the mapper of the cartridge's board.");
         EXPECT_FALSE(QFile::exists(path("game.nes")));
     }
 }
@@ -75,8 +65,7 @@ TEST_F(JobFixture, AScriptThatPrintsMegabytesStillDumps)
     const std::vector<uint8_t> image = make_test_image(layout);
     insert(image);
     prepare(Dump, layout, path("game.nes"));
-    use_script(request, path("scripts"),
-               "local text = \"0123456789abcdef\";\n"
+    use_script("local text = \"0123456789abcdef\";\n"
                "for (local i = 0; i < 18; ++i) text += text; // 4 MiB\n"
                "print(text);\n"
                "error(text);\n"

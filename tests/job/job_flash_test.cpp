@@ -119,7 +119,8 @@ TEST_F(JobFixture, AWriteTheReaderRefusesMidFlashFailsTheJob)
     prepare(Flash, new_contents, path("new.nes"));
     EXPECT_EQ(run_job(), 0);
     EXPECT_TRUE(lines.contains("Start flash PRG..."));
-    EXPECT_FALSE(lines.filter("the reader did not take the write").isEmpty())
+    EXPECT_EQ(lines.last(), "The reader stopped answering. Check its cable and that it is still mounted; the "
+                            "cartridge may be written only in part.")
         << lines.join('\n').toStdString();
     EXPECT_FALSE(lines.contains("Verify PRG..."));
 }
@@ -202,8 +203,9 @@ TEST_F(JobFixture, CancelEndsTheEraseWaitAndTheJob)
 
     EXPECT_EQ(run_job(), JobCancelled);
     EXPECT_TRUE(lines.contains("Start erase PRG..."));
-    EXPECT_EQ(lines.last(), "Cancelled during the erase: the cartridge may be left blank or partly erased. Flash "
-                            "it again before use.");
+    EXPECT_EQ(lines.last(),
+              "Cancelled during the erase: the cartridge may be left blank or partly erased. Flash "
+              "it again before use.");
     EXPECT_FALSE(lines.contains("Erase PRG finish."));
     EXPECT_FALSE(lines.contains("Start flash PRG..."));
 }

@@ -191,7 +191,7 @@ TEST_F(EntryTest, AReadBackWithoutADumpEntryOrWithAFailingOne)
          ReadBack::Verify,
          "function cpu_dump(d, a, b) {} function ppu_dump(d, a, b) { throw \"no CHR\" }",
          false,
-         QStringList{"Verify PRG...", "Verify CHR...", "\nAN ERROR HAS OCCURRED [no CHR]\n"},
+         QStringList{"Verify PRG...", "Verify CHR...", "The mapper script stopped: no CHR"},
          {JobArea::Prg}},
     };
     for (const auto &c : cases) {
@@ -304,7 +304,9 @@ TEST_F(EntryTest, AFailedStepEndsTheJobWithItsReason)
     EXPECT_FALSE(run_job());
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.first(), "Start dump PRG...");
-    EXPECT_EQ(lines[1], "\nAN ERROR HAS OCCURRED [the index 'prg_flash' does not exist]\n");
+    EXPECT_EQ(lines[1],
+              "The mapper script has an error (the index 'prg_flash' does not exist); what follows is "
+              "for its author.");
     EXPECT_FALSE(lines.contains("Dump PRG finish."));
     EXPECT_FALSE(lines.contains("Start dump CHR..."));
 
@@ -328,7 +330,7 @@ TEST_F(EntryTest, AScriptThatDoesNotLoadCallsNoEntryFunction)
     };
     const Case cases[] = {
         {"syntax error", "function cpu_dump(d, a, b) { print( }", QString()},
-        {"error at the top level", "throw \"bad board\"", "\nAN ERROR HAS OCCURRED [bad board]\n"},
+        {"error at the top level", "throw \"bad board\"", "The mapper script stopped: bad board"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,11 +340,14 @@ TEST_F(EntryTest, AScriptThatDoesNotLoadCallsNoEntryFunction)
         EXPECT_FALSE(run_job());
         ASSERT_GE(lines.size(), 2);
         if (c.first_line.isNull())
-            EXPECT_TRUE(lines[0].startsWith(job.script_path + " line = (1) column = ("))
+            EXPECT_TRUE(lines[0].startsWith("The mapper script " + job.script_path + " cannot be compiled: "))
                 << lines[0].toStdString();
         else
             EXPECT_EQ(lines[0], c.first_line);
-        EXPECT_EQ(lines.last(), "dump core script error\n");
+        EXPECT_EQ(lines.mid(lines.size() - 2),
+                  (QStringList{"dump core script error\n",
+                               "Correct the mapper script, or choose the mapper of the cartridge's board."}));
+        EXPECT_TRUE(lines.filter("CALLSTACK").isEmpty()) << "no call stack for a script's own words";
         EXPECT_FALSE(lines.contains("Start dump PRG..."));
     }
 }
@@ -352,7 +357,9 @@ TEST_F(EntryTest, AMissingScriptFileFails)
     prepare(Dump, 32768, 8192);
     job.script_path = dir.filePath("999.nut");
     EXPECT_FALSE(run_job());
-    EXPECT_EQ(lines, QStringList{"dump core script error\n"});
+    EXPECT_EQ(lines,
+              (QStringList{"dump core script error\n",
+                           "Correct the mapper script, or choose the mapper of the cartridge's board."}));
 }
 
 TEST_F(EntryTest, ARefusedWriteAfterACaughtErrorShowsNoStaleMessage)
@@ -365,7 +372,8 @@ function cpu_dump(d, a, b) {
     prepare(Dump, 32768, 0);
     cart.write_result = 0;
     EXPECT_TRUE(run_job());
-    EXPECT_TRUE(lines.contains("no message")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("message: the reader did not take the write"))
+        << lines.join('|').toStdString();
 }
 
 TEST_F(EntryTest, EraseWaitEndsWhenTheFlashReadsErased)

@@ -268,12 +268,13 @@ TEST_F(NativeTest, AFailedReadLeavesTheCursorAndStillReportsProgress)
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{16, 112}}));
 }
 
-TEST_F(NativeTest, ARefusedRegisterWriteFailsWithoutAMessage)
+TEST_F(NativeTest, ARefusedRegisterWriteRaisesThatTheReaderStopped)
 {
     prepare(Dump, 64, 32);
     cart.write_result = 0;
     run_probe("try { cpu_write(d, 0x8000, 1) } catch (e) { print(e == null ? \"no message\" : e) }");
-    EXPECT_EQ(lines, (QStringList{"no message", "ok"}));
+    EXPECT_EQ(lines, (QStringList{"the reader did not take the write", "ok"}));
+    EXPECT_EQ(job.failure, JobFailure::ReaderStopped) << "the job can say it in plain words";
     EXPECT_EQ(cart.calls, std::vector<std::string>{"cpu_write 8000=1"});
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// How long a flash job waits for a chip erase before it takes the
@@ -18,6 +19,13 @@ enum JobOperation : int { Dump = 0, Flash = 1, ReadRam = 2, WriteRam = 3 };
 
 /// How a job ended: the worker's error() and the controller's finished().
 enum JobResult : int { JobFailed = 0, JobSucceeded = 1, JobCancelled = 2 };
+
+/// Why a job's script stopped, where a native knows better than its error text.
+enum class JobFailure {
+    None,
+    ReaderStopped, ///< the reader failed a read or did not take a write
+    ShortSaveFile  ///< Write RAM: the save file holds fewer bytes than the save
+};
 
 /// What a running job is doing, as the front ends show it.
 enum class JobPhase {
@@ -59,6 +67,14 @@ public:
     int cart_crc = 0;
     std::vector<uint8_t> buffer;
 
+    /// Set by a native before it raises for a cause the user can act on;
+    /// cleared when a job starts.
+    JobFailure failure = JobFailure::None;
+    /// While the script machine prints an error's call stack: whether the
+    /// log shows it with the job's lines (a script's programming error) or
+    /// only the log file and -v do. Empty while it prints anything else.
+    std::optional<bool> report_shown;
+
     /// Dump: the mirroring code the script found wired on the cartridge
     /// (mirroring_found), -1 until it reports one; cleared when a job starts.
     int found_mirroring = -1;
@@ -72,6 +88,9 @@ public:
     virtual void report_progress(int done, int total) = 0;
     /// The job enters another phase.
     virtual void report_phase(JobPhase phase) = 0;
+    /// A line of a script error's call stack: shown with the log (a script's
+    /// programming error), or only in the job's log file and with -v.
+    virtual void report_detail(const QString &text, bool shown) = 0;
 
     /// report_log with a narrow text decoded as UTF-8; null gives an empty line.
     void log_utf8(const char *text);
