@@ -4,6 +4,7 @@
 // bits, and an SXROM whose RAM banks agree in pairs. The dump must be the
 // release's image, or the save its RAM, and the log must say what was
 // assumed.
+#include "crc_forge.h"
 #include "file_bytes.h"
 #include "reader_on_drive.h"
 #include "script_job.h"
@@ -21,39 +22,6 @@
 namespace {
 
 constexpr uint32_t K = 1024;
-
-std::array<uint32_t, 256> crc_table()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-/// Changes the last four of the `size` bytes at `data` so that their
-/// CRC-32 becomes `target`: the release's checksum on a synthetic PRG.
-void forge_crc32(uint8_t *data, size_t size, uint32_t target)
-{
-    const std::array<uint32_t, 256> table = crc_table();
-    std::array<uint8_t, 256> index_of_top{};
-    for (uint32_t i = 0; i < 256; ++i)
-        index_of_top[table[i] >> 24] = uint8_t(i);
-    uint32_t before = 0xFFFFFFFF;
-    for (size_t i = 0; i + 4 < size; ++i)
-        before = table[(before ^ data[i]) & 0xFF] ^ (before >> 8);
-    uint32_t reg = target ^ 0xFFFFFFFF;
-    for (int k = 0; k < 4; ++k) {
-        const uint8_t j = index_of_top[reg >> 24];
-        reg = ((reg ^ table[j]) << 8) | j;
-    }
-    const uint32_t patch = reg ^ before;
-    for (int k = 0; k < 4; ++k)
-        data[size - 4 + size_t(k)] = uint8_t(patch >> (8 * k));
-}
 
 class ReleaseWiring : public ::testing::Test {
 protected:
@@ -134,7 +102,8 @@ TEST_F(ReleaseWiring, ProtectedCnromDumpsWithTheReleasesOwnLatchValue)
         layout.prg_size = release.prg_kib * K;
         std::vector<uint8_t> image = make_test_image(layout);
         if (release.prg_crc != 0)
-            forge_crc32(image.data() + kInesHeaderSize, layout.prg_size, release.prg_crc);
+            forge_crc32(image.data() + kInesHeaderSize, layout.prg_size, layout.prg_size - 4,
+                        release.prg_crc);
         if (!run(image, diodes(release.blocking), 185, Dump, int(layout.prg_size), 0x2000, 0)) {
             ADD_FAILURE() << log_text();
             continue;
@@ -199,7 +168,7 @@ TEST_F(ReleaseWiring, Bf9096DumpsInTheReleasesBlockOrderOnEitherWiring)
         layout.chr_size = 0;
         std::vector<uint8_t> image = make_test_image(layout);
         if (c.prg_crc != 0)
-            forge_crc32(image.data() + kInesHeaderSize, layout.prg_size, c.prg_crc);
+            forge_crc32(image.data() + kInesHeaderSize, layout.prg_size, layout.prg_size - 4, c.prg_crc);
         if (!run(image, {}, 232, Dump, int(layout.prg_size), 0, 0)) {
             ADD_FAILURE() << log_text();
             continue;
