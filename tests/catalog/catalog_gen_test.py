@@ -4,6 +4,7 @@ files made here; the real list is not needed."""
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 import zlib
 from pathlib import Path
 
@@ -14,7 +15,7 @@ import catalog_gen  # noqa: E402
 from boards import ines_mapper, save_note  # noqa: E402
 from dumps import build_dump_rows  # noqa: E402
 from learned import LearnedFormatError, build_learned_rows  # noqa: E402
-from softlist import read_software_list  # noqa: E402
+from softlist import _rom_image, read_software_list  # noqa: E402
 from titles import build_title_rows, full_width, release_date  # noqa: E402
 
 
@@ -98,6 +99,16 @@ class SoftwareListTest(Fixture):
         self.assertEqual(by_name["split"].prg.crc, zlib.crc32(PRG_B1 + PRG_B2))
         self.assertEqual(by_name["split"].prg.size, 16384)
         self.assertIsNone(by_name["ressha"].chr)
+
+    def test_an_empty_socket_between_chips_is_left_out_and_a_blank_tail_kept(self):
+        first, last = chip(9, 8192), chip(10, 8192)
+        gap = ('<dataarea name="prg" size="32768">%s<rom size="8192" offset="0x2000" loadflag="fill" value="0xff" />'
+               '%s</dataarea>' % (rom(first, 0), rom(last, 0x4000)))
+        tail = ('<dataarea name="prg" size="16384">%s<rom size="8192" offset="0x2000" loadflag="fill" value="0xff" />'
+                '</dataarea>' % rom(first, 0))
+        self.assertEqual((_rom_image(ET.fromstring(gap)).crc, _rom_image(ET.fromstring(gap)).size),
+                         (zlib.crc32(first + last), 16384))
+        self.assertEqual(_rom_image(ET.fromstring(tail)).crc, zlib.crc32(first + b"\xff" * 8192))
 
     def test_title_rows(self):
         rows = build_title_rows(self.software, self.warn)

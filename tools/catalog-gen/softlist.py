@@ -59,8 +59,11 @@ def _rom_image(area) -> Rom:
     """The chip contents of a dataarea as an iNES image holds them.
 
     Chips are laid out by offset; "reload" repeats the previous chip and
-    "fill" is constant bytes. An image whose second half repeats its first
-    half is the mirror of a smaller chip set, so it is halved.
+    "fill" is constant bytes. A fill with a chip after it stands for an
+    empty socket between chips, which the image emulators run leaves out
+    (Action 52's third chip sits at $100000 there). An image whose second
+    half repeats its first half is the mirror of a smaller chip set, so it
+    is halved.
     """
     segments: List[Tuple[int, int, object, int]] = []
     last_chip = None
@@ -90,6 +93,9 @@ def _rom_image(area) -> Rom:
         if offset != position:
             raise LayoutError("chips not contiguous at 0x%X" % position)
         position += size
+
+    segments = [s for i, s in enumerate(segments)
+                if not (s[2][0] == "fill" and any(t[2][0] == "chip" for t in segments[i + 1:]))]
 
     while len(segments) >= 2 and len(segments) % 2 == 0:
         half = len(segments) // 2
