@@ -91,3 +91,70 @@ TEST(Chips, RomIgnoresWritesAndRamKeepsThem)
 }
 
 } // namespace
+
+TEST_F(FlashChip, SoftwareIdModeAnswersTheCodesUntilAReset)
+{
+    const struct {
+        const char *name;
+        std::vector<std::pair<uint32_t, uint8_t>> exit;
+    } exits[] = {
+        {"F0 alone", {{0x1234, 0xF0}}},
+        {"AA 55 F0", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xF0}}},
+    };
+    for (const auto &e : exits) {
+        for (uint32_t first : {0x5555u, 0x555u}) {
+            const uint32_t second = first == 0x5555 ? 0x2AAA : 0x2AA;
+            cycles({{first, 0xAA}, {second, 0x55}, {first, 0x90}});
+            EXPECT_EQ(chip.flash_state(), FlashState::Id) << e.name;
+            EXPECT_EQ(chip.read(0), 0xBF) << e.name;
+            EXPECT_EQ(chip.read(1), 0xB5) << e.name;
+            EXPECT_EQ(chip.read(0x14001), 0xB5) << "higher address bits are not decoded";
+            EXPECT_EQ(chip.read(2), 0x00) << "sector protection: unprotected";
+
+            cycles({{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x0, 0x00}});
+            cycles(
+                {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x10}});
+            EXPECT_EQ(chip.flash_state(), FlashState::Id) << "commands are ignored in ID mode";
+
+            for (const auto &[offset, value] : e.exit)
+                chip.write(offset, value);
+            EXPECT_EQ(chip.flash_state(), FlashState::Read) << e.name;
+            EXPECT_EQ(chip.read(0), 0x5A) << e.name << ": nothing was programmed or erased";
+            EXPECT_EQ(chip.read(1), 0x5A) << e.name;
+        }
+    }
+}
+
+TEST(FlashPartBySize, TheSmallestPartThatHoldsTheChip)
+{
+    const struct {
+        uint32_t size;
+        const char *name;
+        uint8_t manufacturer, device;
+    } cases[] = {
+        {0x2000, "SST39SF010A", 0xBF, 0xB5},  {0x20000, "SST39SF010A", 0xBF, 0xB5},
+        {0x20001, "SST39SF020A", 0xBF, 0xB6}, {0x40000, "SST39SF020A", 0xBF, 0xB6},
+        {0x60000, "SST39SF040", 0xBF, 0xB7},  {0x80000, "SST39SF040", 0xBF, 0xB7},
+        {0x100000, "Am29F080B", 0x01, 0xD5},  {0x200000, "Am29F016D", 0x01, 0xAD},
+        {0x400000, "Am29F032B", 0x01, 0x41},  {0x800000, "Am29F032B", 0x01, 0x41},
+    };
+    for (const auto &c : cases) {
+        Chip chip{Chip::Kind::Flash, std::vector<uint8_t>(c.size, 0x00)};
+        chip.write(0x555, 0xAA);
+        chip.write(0x2AA, 0x55);
+        chip.write(0x555, 0x90);
+        EXPECT_STREQ(flash_part_for_size(c.size).name, c.name) << std::hex << c.size;
+        EXPECT_EQ(chip.read(0), c.manufacturer) << std::hex << c.size;
+        EXPECT_EQ(chip.read(1), c.device) << std::hex << c.size;
+    }
+}
+
+TEST(MaskRom, NeverAnswersTheIdCommand)
+{
+    Chip chip{Chip::Kind::Rom, {0x11, 0x22, 0x33, 0x44}};
+    chip.write(0x555, 0xAA);
+    chip.write(0x2AA, 0x55);
+    chip.write(0x555, 0x90);
+    EXPECT_EQ(chip.read(0), 0x11);
+    EXPECT_EQ(chip.read(1), 0x22);
+}

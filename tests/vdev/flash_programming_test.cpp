@@ -155,4 +155,45 @@ TEST_F(FlashProgramming, MaskRomIgnoresEraseAndProgramming)
     expect_prg_window(0x8000, 0x8000, 0);
 }
 
+TEST_F(FlashProgramming, PrgAndChrChipsAnswerTheSoftwareIdSequenceThroughTheBus)
+{
+    insert_flash(1, 256, 128);
+    // MMC1 in PRG mode 3: $C000-$FFFF holds the last bank, so CPU $D555 is
+    // chip $3D555 and $AAAA (bank 0 at $8000) is chip $2AAA.
+    cpu_write_flash({{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x90}});
+    ppu_write({{0x0555, 0xAA}, {0x02AA, 0x55}, {0x0555, 0x90}});
+    EXPECT_EQ(cpu_read(0x8000, 2), (std::vector<uint8_t>{0xBF, 0xB6})) << "SST39SF020A";
+    EXPECT_EQ(cpu_read(0xC000, 2), (std::vector<uint8_t>{0xBF, 0xB6})) << "any bank";
+    EXPECT_EQ(ppu_read(0x0000, 2), (std::vector<uint8_t>{0xBF, 0xB5})) << "SST39SF010A";
+
+    cpu_write_flash({{0x8000, 0xF0}});
+    ppu_write({{0x0555, 0xAA}, {0x02AA, 0x55}, {0x0555, 0xF0}});
+    expect_prg_window(0x8000, 0x4000, 0);
+    expect_chr_window(0x0000, 0x1000, 0);
+}
+
+TEST_F(FlashProgramming, AChipLeftInIdModeNeitherErasesNorReadsItsData)
+{
+    insert_flash(0, 32, 8);
+    cpu_write_flash({{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x90}});
+    erase_prg();
+    now_ms_ += kEraseMs;
+    EXPECT_EQ(cpu_read(0xE000, 1)[0], 0xBF) << "the erase wait never sees 0xFF";
+    cpu_write_flash({{0x8000, 0xF0}});
+    expect_prg_window(0x8000, 0x8000, 0);
+}
+
+TEST_F(FlashProgramming, MaskRomNeverAnswersTheIdSequence)
+{
+    TestImageLayout layout;
+    layout.mapper = 1;
+    layout.prg_size = 128 * 1024;
+    layout.chr_size = 32 * 1024;
+    insert(layout);
+    cpu_write_flash({{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x90}});
+    ppu_write({{0x0555, 0xAA}, {0x02AA, 0x55}, {0x0555, 0x90}});
+    expect_prg_window(0x8000, 0x4000, 0);
+    expect_chr_window(0x0000, 0x1000, 0);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace {
 
@@ -9,6 +10,18 @@ namespace {
 constexpr uint32_t kCommandAddressMask = 0x7FF;
 constexpr uint32_t kFirstUnlock = 0x555;
 constexpr uint32_t kSecondUnlock = 0x2AA;
+
+// Sizes and codes from the parts' data sheets: SST39SF010A/020A/040
+// (Microchip DS25022), Am29F080B (AMD 21503), Am29F016D, Am29F032B.
+struct SizedPart {
+    uint32_t size;
+    FlashPart part;
+};
+constexpr SizedPart kParts[] = {
+    {0x20000, {"SST39SF010A", 0xBF, 0xB5}}, {0x40000, {"SST39SF020A", 0xBF, 0xB6}},
+    {0x80000, {"SST39SF040", 0xBF, 0xB7}},  {0x100000, {"Am29F080B", 0x01, 0xD5}},
+    {0x200000, {"Am29F016D", 0x01, 0xAD}},  {0x400000, {"Am29F032B", 0x01, 0x41}},
+};
 
 } // namespace
 
@@ -29,8 +42,20 @@ const char *flash_state_name(FlashState state)
     case FlashState::EraseUnlock1: return "erase-unlock1";
     case FlashState::EraseUnlock2: return "erase-unlock2";
     case FlashState::Erasing: return "erasing";
+    case FlashState::Id: return "id";
+    case FlashState::IdUnlock1: return "id-unlock1";
+    case FlashState::IdUnlock2: return "id-unlock2";
     }
     return "?";
+}
+
+const FlashPart &flash_part_for_size(uint32_t size)
+{
+    for (const SizedPart &sized : kParts) {
+        if (size <= sized.size)
+            return sized.part;
+    }
+    return std::end(kParts)[-1].part;
 }
 
 Chip::Chip(Kind kind, std::vector<uint8_t> data, uint32_t erase_ms, ClockMs clock)
@@ -50,6 +75,8 @@ uint8_t Chip::read(uint32_t offset)
             toggle_ = !toggle_;
             return uint8_t(0x08 | (toggle_ ? 0x40 : 0x00));
         }
+        if (in_id_mode())
+            return id_code(offset);
     }
     return data_[offset % data_.size()];
 }
@@ -75,6 +102,21 @@ FlashState Chip::flash_state()
     return state_;
 }
 
+bool Chip::in_id_mode() const
+{
+    return state_ == FlashState::Id || state_ == FlashState::IdUnlock1 || state_ == FlashState::IdUnlock2;
+}
+
+uint8_t Chip::id_code(uint32_t offset) const
+{
+    // A0 picks manufacturer or device; A1 high is the AMD parts' sector
+    // protection flag (0: unprotected). The higher bits are not decoded.
+    if (offset & 2)
+        return 0x00;
+    const FlashPart &part = flash_part_for_size(size());
+    return (offset & 1) ? part.device : part.manufacturer;
+}
+
 uint8_t Chip::stuck_bits(uint32_t offset) const
 {
     const auto stuck = stuck_.find(offset);
@@ -98,6 +140,8 @@ void Chip::command_cycle(uint32_t offset, uint8_t value)
             state_ = FlashState::Program;
         else if (at_first && value == 0x80)
             state_ = FlashState::EraseSetup;
+        else if (at_first && value == 0x90)
+            state_ = FlashState::Id;
         else
             state_ = FlashState::Read;
         return;
@@ -120,7 +164,23 @@ void Chip::command_cycle(uint32_t offset, uint8_t value)
             state_ = FlashState::Read;
         }
         return;
-    case FlashState::Erasing: return; // the chip ignores the bus until the erase is over
+    case FlashState::Erasing:
+        return; // the chip ignores the bus until the erase is over
+    // In ID mode only a reset leaves it: F0 alone, or AA, 55, F0. Any other
+    // cycle, a program or erase command included, is ignored.
+    case FlashState::Id:
+        if (value == 0xF0)
+            state_ = FlashState::Read;
+        else if (at_first && value == 0xAA)
+            state_ = FlashState::IdUnlock1;
+        return;
+    case FlashState::IdUnlock1:
+        if (value == 0xF0)
+            state_ = FlashState::Read;
+        else
+            state_ = (at_second && value == 0x55) ? FlashState::IdUnlock2 : FlashState::Id;
+        return;
+    case FlashState::IdUnlock2: state_ = value == 0xF0 ? FlashState::Read : FlashState::Id; return;
     }
 }
 

@@ -12,18 +12,42 @@ using ClockMs = std::function<uint64_t()>;
 uint64_t steady_clock_ms();
 
 /// Command decoder state of a flash chip, named for traces.
-enum class FlashState { Read, Unlock1, Unlock2, Program, EraseSetup, EraseUnlock1, EraseUnlock2, Erasing };
+enum class FlashState {
+    Read,
+    Unlock1,
+    Unlock2,
+    Program,
+    EraseSetup,
+    EraseUnlock1,
+    EraseUnlock2,
+    Erasing,
+    Id,
+    IdUnlock1,
+    IdUnlock2
+};
 
 /// Short lower-case name of a flash state ("read", "unlock1", ...).
 const char *flash_state_name(FlashState state);
+
+/// The 5 V parallel flash part a chip of some size answers as, with the
+/// codes of its software-ID mode.
+struct FlashPart {
+    const char *name;
+    uint8_t manufacturer;
+    uint8_t device;
+};
+
+/// The smallest part holding size bytes; past the largest, the largest.
+const FlashPart &flash_part_for_size(uint32_t size);
 
 /// A memory chip on the cartridge, addressed by its own byte offset.
 ///
 /// A flash chip behaves like the AMD/JEDEC 29F-series parts found on
 /// rewritable cartridges: command cycles are recognised on the low eleven
 /// address bits (so $5555/$2AAA and $555/$2AA both unlock), a chip erase
-/// takes erase_ms during which reads return a toggling status byte, and
-/// programming can only clear bits.
+/// takes erase_ms during which reads return a toggling status byte,
+/// programming can only clear bits, and the software-ID command makes reads
+/// return the codes of flash_part_for_size(size()) until an F0 reset.
 class Chip {
 public:
     enum class Kind { Rom, Ram, Flash };
@@ -34,7 +58,8 @@ public:
     uint32_t size() const { return uint32_t(data_.size()); }
     bool empty() const { return data_.empty(); }
 
-    /// A read cycle; during an erase the flash status byte instead of data.
+    /// A read cycle; during an erase the flash status byte, in ID mode the
+    /// ID codes instead of data.
     uint8_t read(uint32_t offset);
     /// A write cycle: RAM stores it, ROM ignores it, flash decodes it as a command cycle.
     void write(uint32_t offset, uint8_t value);
@@ -51,6 +76,8 @@ public:
 private:
     void command_cycle(uint32_t offset, uint8_t value);
     uint8_t stuck_bits(uint32_t offset) const;
+    bool in_id_mode() const;
+    uint8_t id_code(uint32_t offset) const;
     void finish_erase_if_due();
 
     Kind kind_;

@@ -241,7 +241,9 @@ std::string describe(Cartridge &c)
     if (c.save_size() != 0)
         text += ", save " + size_text(c.save_size());
     if (c.prg().kind() == Chip::Kind::Flash)
-        text += ", flash";
+        text += std::string(", flash ") + flash_part_for_size(c.prg().size()).name;
+    if (c.chr().kind() == Chip::Kind::Flash)
+        text += std::string(", CHR flash ") + flash_part_for_size(c.chr().size()).name;
     return text;
 }
 
