@@ -21,6 +21,32 @@ void write_ines_header(uint8_t *dst, int prg_size, int chr_size, int mapper, int
         dst[6] |= 0x02;
 }
 
+int nes2_ram_shift(int bytes)
+{
+    int shift = 0;
+    if (bytes <= 0)
+        return 0;
+    while ((64 << shift) < bytes && shift < 15)
+        ++shift;
+    return shift;
+}
+
+void write_nes2_header(uint8_t *dst, const Nes2Board &board)
+{
+    const bool battery = board.prg_nvram != 0 || board.chr_nvram != 0;
+    write_ines_header(dst, board.prg_size, board.chr_size, board.mapper, board.mirroring, battery ? 1 : 0);
+    const int prg_units = board.prg_size / 16384;
+    const int chr_units = board.chr_size / 8192;
+    dst[4] = uint8_t(prg_units & 0xFF);
+    dst[5] = uint8_t(chr_units & 0xFF);
+    dst[7] |= 0x08;
+    dst[8] = uint8_t(((board.submapper & 0x0F) << 4) | ((board.mapper >> 8) & 0x0F));
+    dst[9] = uint8_t(((chr_units >> 8) & 0x0F) << 4 | ((prg_units >> 8) & 0x0F));
+    dst[10] = uint8_t(nes2_ram_shift(board.prg_nvram) << 4 | nes2_ram_shift(board.prg_ram));
+    dst[11] = uint8_t(nes2_ram_shift(board.chr_nvram) << 4 | nes2_ram_shift(board.chr_ram));
+    dst[12] = uint8_t(board.timing);
+}
+
 bool has_ines_mark(const uint8_t *header)
 {
     return header[0] == 0x4E && header[1] == 0x45 && header[2] == 0x53 && header[3] == 0x1A;

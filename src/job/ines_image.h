@@ -9,6 +9,32 @@ constexpr int kImageHeaderSize = 16;
 /// the panel's code (0 vertical, 1 horizontal, 3 mapper-controlled, 4 four-screen).
 void write_ines_header(uint8_t *dst, int prg_size, int chr_size, int mapper, int mirroring, int ram_size);
 
+/// CPU/PPU timing of a NES 2.0 header (byte 12).
+enum class ConsoleTiming : uint8_t { Ntsc = 0, Pal = 1, Multiple = 2 };
+
+/// What a NES 2.0 header says of a board. RAM sizes are bytes, 0 for none;
+/// battery RAM and EEPROM are NVRAM. Mirroring is the panel's code.
+struct Nes2Board {
+    int mapper = 0;
+    int submapper = 0;
+    int prg_size = 0;
+    int chr_size = 0;
+    int prg_ram = 0;
+    int prg_nvram = 0;
+    int chr_ram = 0;
+    int chr_nvram = 0;
+    int mirroring = 0;
+    ConsoleTiming timing = ConsoleTiming::Ntsc;
+};
+
+/// Writes the NES 2.0 header of a dumped image into dst[0..15]. The battery
+/// bit is set when the board has PRG or CHR NVRAM.
+void write_nes2_header(uint8_t *dst, const Nes2Board &board);
+
+/// The NES 2.0 shift count of a RAM size: 64 << count bytes, 0 for none.
+/// Sizes between two powers of two round up.
+int nes2_ram_shift(int bytes);
+
 /// True when the header starts with "NES" and 0x1A.
 bool has_ines_mark(const uint8_t *header);
 

@@ -52,6 +52,52 @@ TEST(InesHeader, WrittenFromTheJobFields)
     }
 }
 
+TEST(Nes2Header, WrittenForTheCatalogueBoardKinds)
+{
+    // Bytes as the NES 2.0 definition lays them out: 7 bits 2-3 = 10, 8 the
+    // submapper and mapper bits 8-11, 9 the sizes' high nibbles, 10 and 11
+    // the RAM shift counts (64 << n bytes; NVRAM in the high nibble), 12 timing.
+    constexpr ConsoleTiming ntsc = ConsoleTiming::Ntsc;
+    // clang-format off
+    const struct {
+        const char *name;
+        Nes2Board board;
+        Header bytes;
+    } cases[] = {
+        {"NROM, CHR ROM, vertical", {0, 0, 0x8000, 0x2000, 0, 0, 0, 0, kVertical, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x01, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0, 0, 0, 0}},
+        {"UNROM, CHR RAM", {2, 0, 0x20000, 0, 0, 0, 0x2000, 0, kHorizontal, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x08, 0x00, 0x20, 0x08, 0x00, 0x00, 0x00, 0x07, 0, 0, 0, 0}},
+        {"SOROM: work RAM, battery RAM, CHR RAM", {1, 0, 0x40000, 0, 0x2000, 0x2000, 0x2000, 0, kAuto, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x10, 0x00, 0x12, 0x08, 0x00, 0x00, 0x77, 0x07, 0, 0, 0, 0}},
+        {"MMC3 512K+256K, battery RAM, PAL",
+         {4, 0, 0x80000, 0x40000, 0, 0x2000, 0, 0, kAuto, ConsoleTiming::Pal},
+         {0x4E, 0x45, 0x53, 0x1A, 0x20, 0x20, 0x42, 0x08, 0x00, 0x00, 0x70, 0x00, 1, 0, 0, 0}},
+        {"Bandai 24C02 EEPROM", {16, 5, 0x40000, 0x40000, 0, 256, 0, 0, kAuto, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x10, 0x20, 0x02, 0x18, 0x50, 0x00, 0x20, 0x00, 0, 0, 0, 0}},
+        {"Bandai 24C01 EEPROM", {159, 0, 0x40000, 0x40000, 0, 128, 0, 0, kAuto, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x10, 0x20, 0xF2, 0x98, 0x00, 0x00, 0x10, 0x00, 0, 0, 0, 0}},
+        {"Namco 163, battery work RAM", {19, 0, 0x40000, 0x40000, 0, 0x2000, 0, 0, kAuto, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x10, 0x20, 0x32, 0x18, 0x00, 0x00, 0x70, 0x00, 0, 0, 0, 0}},
+        {"protected CNROM, submapper", {185, 4, 0x8000, 0x2000, 0, 0, 0, 0, kHorizontal, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x01, 0x90, 0xB8, 0x40, 0x00, 0x00, 0x00, 0, 0, 0, 0}},
+        {"four-screen, several regions", {206, 0, 0x20000, 0x10000, 0, 0, 0, 0, kFourScreen,
+                                          ConsoleTiming::Multiple},
+         {0x4E, 0x45, 0x53, 0x1A, 0x08, 0x08, 0xE8, 0xC8, 0x00, 0x00, 0x00, 0x00, 2, 0, 0, 0}},
+        {"mapper above 255, 4 MiB PRG", {0x123, 0, 0x400000, 0, 0, 0, 0x2000, 0, kVertical, ntsc},
+         {0x4E, 0x45, 0x53, 0x1A, 0x00, 0x00, 0x31, 0x28, 0x01, 0x01, 0x00, 0x07, 0, 0, 0, 0}},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        Header header;
+        header.fill(0xEE);
+        write_nes2_header(header.data(), c.board);
+        EXPECT_EQ(header, c.bytes) << c.name;
+        EXPECT_EQ(ines_mapper(header.data()), c.board.mapper & 0xFF) << c.name;
+        EXPECT_EQ(ines_size_needs_byte_9(header.data()), c.board.prg_size >= 0x400000) << c.name;
+    }
+}
+
 TEST(InesHeader, FieldsReadBeforeFlashing)
 {
     // Flags 6 = 0x45 and flags 7 = 0x20: mapper 0x24 and a trainer.
