@@ -81,6 +81,18 @@ function ppu_erase(d, chr_size, unused)
                  CHR_FIRST, 0xAA, CHR_SECOND, 0x55, CHR_FIRST, 0x10);
 }
 
+// The JEDEC software-ID of the chips the image fills, read where the erase
+// sends its commands; flash_id_found tells the job before anything is erased.
+function flash_id(d, prg_size, chr_size)
+{
+    bank_count(prg_size);
+    prg_flash_id(d, 0x8000, PRG_FIRST, PRG_SECOND);
+    if (chr_size == 0)
+        return;
+    check_chr_size(chr_size);
+    chr_flash_id(d, 0x0000, CHR_FIRST, CHR_SECOND);
+}
+
 // The device sends every programmed byte its own unlock cycles at these addresses.
 function configure_unlock(d)
 {

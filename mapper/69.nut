@@ -83,6 +83,19 @@ function ppu_erase(d, chr_size, unused)
                  0x0555, 0xaa, 0x02aa, 0x55, 0x0555, 0x10);
 }
 
+// The JEDEC software-ID of the chips the image fills, read where the erase
+// sends its commands; flash_id_found tells the job before anything is erased.
+function flash_id(d, prg_size, chr_size)
+{
+    check_size("PRG", prg_size, PRG_SIZES);
+    prg_flash_id(d, 0x8000, 0x8555, 0x82aa);
+    if (chr_size == 0)
+        return;
+    check_size("CHR", chr_size, CHR_SIZES);
+    map_chr(d, 0);
+    chr_flash_id(d, 0x0000, 0x0555, 0x02aa);
+}
+
 function cpu_flash(d, prg_size, unused)
 {
     flash_configure(d, 0x8555, 0x82aa, 0x0555, 0x02aa);

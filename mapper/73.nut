@@ -41,6 +41,14 @@ function cpu_erase(d, prg_size, cart_crc)
                        0xC555, 0xAA, 0xC2AA, 0x55, 0xC555, 0x10);
 }
 
+// The JEDEC software-ID of the chips the image fills, read where the erase
+// sends its commands; flash_id_found tells the job before anything is erased.
+function flash_id(d, prg_size, chr_size)
+{
+    check_prg_size(prg_size);
+    prg_flash_id(d, 0xC000, 0xC555, 0xC2AA);
+}
+
 function cpu_flash(d, prg_size, unused)
 {
     flash_configure(d, 0xC555, 0xC2AA, 0x0555, 0x02AA);

@@ -44,6 +44,14 @@ function cpu_erase(d, prg_size, cart_crc)
                        0x8555, 0xaa, 0x82aa, 0x55, 0x8555, 0x10);
 }
 
+// The JEDEC software-ID of the chips the image fills, read where the erase
+// sends its commands; flash_id_found tells the job before anything is erased.
+function flash_id(d, prg_size, chr_size)
+{
+    check_size("PRG", prg_size, PRG_SIZES);
+    prg_flash_id(d, 0x8000, 0x8555, 0x82aa);
+}
+
 function cpu_flash(d, prg_size, unused)
 {
     flash_configure(d, 0x8555, 0x82aa, 0x0555, 0x02aa);

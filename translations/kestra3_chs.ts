@@ -462,6 +462,34 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</source>
         <translation>在 %4 个不同的字节中，有 %3% 的 %2 数据第 %1 位不同：请清洁卡带触点，尤其是 %2 D%1（FC 第 %5 引脚，NES 第 %6 引脚）。</translation>
     </message>
+    <message>
+        <source>The mapper script cannot identify the flash chip, so the cartridge is erased without checking its chip.</source>
+        <translation>映射器脚本无法识别闪存芯片，因此将在不检查芯片的情况下擦除卡带。</translation>
+    </message>
+    <message>
+        <source>The mapper script stopped before the erase, nothing was erased.</source>
+        <translation>映射器脚本在擦除前停止，未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The mapper script did not identify the %1 flash chip, nothing was erased.</source>
+        <translation>映射器脚本未识别 %1 闪存芯片，未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</source>
+        <translation>%1 芯片没有作为闪存芯片应答：此卡带不可重写（掩膜 ROM），或卡槽中没有卡带。未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</source>
+        <translation>代码为 %2 的 %1 闪存芯片不在本程序已知的型号中，因此不检查其容量。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2 (%3), %4 KB.</source>
+        <translation>%1 闪存芯片：%2（%3），%4 KB。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</source>
+        <translation>映像文件的 %1 为 %2 KB，大于卡带上 %4 的 %3 KB，未擦除任何内容。请使用芯片更大的卡带。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -462,6 +462,34 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</source>
         <translation>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</translation>
     </message>
+    <message>
+        <source>The mapper script cannot identify the flash chip, so the cartridge is erased without checking its chip.</source>
+        <translation>The mapper script cannot identify the flash chip, so the cartridge is erased without checking its chip.</translation>
+    </message>
+    <message>
+        <source>The mapper script stopped before the erase, nothing was erased.</source>
+        <translation>The mapper script stopped before the erase, nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The mapper script did not identify the %1 flash chip, nothing was erased.</source>
+        <translation>The mapper script did not identify the %1 flash chip, nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</source>
+        <translation>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</source>
+        <translation>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2 (%3), %4 KB.</source>
+        <translation>%1 flash chip: %2 (%3), %4 KB.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</source>
+        <translation>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

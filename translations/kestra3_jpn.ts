@@ -462,6 +462,34 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>Bit %1 of the %2 data differs in %3% of the %4 differing bytes: clean the contacts, especially %2 D%1 (Famicom pin %5, NES pin %6).</source>
         <translation>異なる %4 バイトのうち %3% で %2 データのビット %1 が違っています: カートリッジの端子、特に %2 D%1 (ファミコン %5 番ピン、NES %6 番ピン) を掃除してください。</translation>
     </message>
+    <message>
+        <source>The mapper script cannot identify the flash chip, so the cartridge is erased without checking its chip.</source>
+        <translation>マッパースクリプトがフラッシュチップを識別できないため、チップを確かめずにカートリッジを消去します。</translation>
+    </message>
+    <message>
+        <source>The mapper script stopped before the erase, nothing was erased.</source>
+        <translation>マッパースクリプトが消去の前に止まりました。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The mapper script did not identify the %1 flash chip, nothing was erased.</source>
+        <translation>マッパースクリプトが %1 のフラッシュチップを識別しませんでした。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</source>
+        <translation>%1 のチップがフラッシュチップとして応答しません: このカートリッジは書き換えできない (マスク ROM) か、スロットにカートリッジがありません。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</source>
+        <translation>コード %2 の %1 フラッシュチップはこのプログラムが知らないチップなので、容量を確かめません。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2 (%3), %4 KB.</source>
+        <translation>%1 フラッシュチップ: %2 (%3)、%4 KB。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</source>
+        <translation>イメージの %1 は %2 KB で、カートリッジの %4 の %3 KB より大きいため、何も消去していません。より大きなチップのカートリッジを使ってください。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -32,6 +32,7 @@ JobRequest job_request(const CliOptions &options, const JobParameters &parameter
     request.parameters = parameters;
     request.adapter_mode = options.old_adapter;
     request.single_read = options.single_read;
+    request.ines_header = options.ines_header;
     request.scripts_dir = options.scripts_dir;
     return request;
 }

@@ -60,6 +60,7 @@ enum class OptionId {
     OldAdapter,
     Reader,
     SingleRead,
+    Header,
     Scripts,
     Quiet,
     Verbose,
@@ -95,6 +96,8 @@ const OptionEntry kOptions[] = {
      QT_TRANSLATE_NOOP("Cli", "the reader mounted at PATH (on Windows its drive, E:), when several are")},
     {OptionId::SingleRead, "single-read", 0, nullptr, bit(CliCommand::Dump),
      QT_TRANSLATE_NOOP("Cli", "read the cartridge once, without the second read that checks the contact")},
+    {OptionId::Header, "header", 0, "FORMAT", bit(CliCommand::Dump),
+     QT_TRANSLATE_NOOP("Cli", "the image's header: nes2 (the default) or ines, iNES 1.0 for old tools")},
     {OptionId::Scripts, "scripts", 0, "DIR", kJobs,
      QT_TRANSLATE_NOOP("Cli", "mapper scripts from DIR, not from the mapper directory beside the program")},
     {OptionId::Quiet, "quiet", 'q', nullptr, kEvery,
@@ -230,6 +233,12 @@ bool apply_option(const OptionEntry &o, const QString &value, CliOptions &option
             expected = Cli::tr("a path");
         break;
     case OptionId::SingleRead: options.single_read = true; break;
+    case OptionId::Header:
+        if (value == QLatin1String("ines") || value == QLatin1String("nes2"))
+            options.ines_header = value == QLatin1String("ines");
+        else
+            expected = Cli::tr("nes2 or ines");
+        break;
     case OptionId::Quiet: options.quiet = true; break;
     case OptionId::Verbose: options.verbose = true; break;
     case OptionId::Help: options.help = true; break;

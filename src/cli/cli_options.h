@@ -22,6 +22,7 @@ struct CliOptions {
     /// --reader: where the reader to use is mounted; empty for the first found
     QString reader;
     bool single_read = false; ///< dump: one read, without the second that checks the contact
+    bool ines_header = false; ///< dump: --header ines, an iNES 1.0 header in place of NES 2.0
     QString scripts_dir;      ///< empty: the mapper directory beside the executable
     bool quiet = false;
     bool verbose = false; ///< also the details behind a failure (a script's call stack)

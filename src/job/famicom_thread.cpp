@@ -4,7 +4,9 @@
 #include "command_set.h"
 #include "crc32.h"
 #include "dump_check_report.h"
+#include "flash_id.h"
 #include "flash_image.h"
+#include "flash_parts.h"
 #include "ines_image.h"
 #include "job_files.h"
 #include "param_lists.h"
@@ -221,6 +223,67 @@ bool FamicomThread::prepare_flash()
     job_.chr_size = ines_chr_size(job_.buffer.data());
     job_.prg_cursor = kImageHeaderSize;
     job_.chr_cursor = kImageHeaderSize + job_.prg_size;
+    return flash_chips_fit();
+}
+
+// A mask ROM, an empty slot or a chip too small for the image is refused
+// here, before the erase leaves a cartridge blank for nothing. A blank chip
+// answers its ID like any other.
+bool FamicomThread::flash_chips_fit()
+{
+    switch (script_identify_flash(&job_)) {
+    case FlashIdRun::NoEntry:
+        emit log(tr("The mapper script cannot identify the flash chip, so the cartridge is erased without "
+                    "checking its chip."));
+        return true;
+    case FlashIdRun::Failed:
+        emit log(tr("The mapper script stopped before the erase, nothing was erased."));
+        return false;
+    case FlashIdRun::Ran: break;
+    }
+    const char *const names[] = {"PRG", "CHR"};
+    const int sizes[] = {job_.prg_size, job_.chr_size};
+    for (int area = 0; area < 2; ++area) {
+        if (sizes[area] == 0)
+            continue;
+        const QString name = QLatin1String(names[area]);
+        const FlashChipId &chip = job_.flash_ids[area];
+        if (!chip.reported) {
+            emit log(
+                tr("The mapper script did not identify the %1 flash chip, nothing was erased.").arg(name));
+            return false;
+        }
+        if (!chip.answered) {
+            emit log(
+                tr("The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask "
+                   "ROM), or no cartridge is in the slot. Nothing was erased.")
+                    .arg(name));
+            return false;
+        }
+        const QString codes = QStringLiteral("$%1 $%2")
+                                  .arg(chip.manufacturer, 2, 16, QLatin1Char('0'))
+                                  .arg(chip.device, 2, 16, QLatin1Char('0'))
+                                  .toUpper();
+        const FlashPart *part = find_flash_part(chip.manufacturer, chip.device);
+        if (!part) {
+            emit log(tr("%1 flash chip with the codes %2 is not one this program knows, so its size is not "
+                        "checked.")
+                         .arg(name, codes));
+            continue;
+        }
+        emit log(tr("%1 flash chip: %2 (%3), %4 KB.")
+                     .arg(name, QLatin1String(part->name), codes)
+                     .arg(part->bytes / 1024));
+        if (uint32_t(sizes[area]) > part->bytes) {
+            emit log(tr("The image's %1 is %2 KB, larger than the %3 KB of the cartridge's %4, nothing was "
+                        "erased. Use a cartridge with a larger chip.")
+                         .arg(name)
+                         .arg(sizes[area] / 1024)
+                         .arg(part->bytes / 1024)
+                         .arg(QLatin1String(part->name)));
+            return false;
+        }
+    }
     return true;
 }
 

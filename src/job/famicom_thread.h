@@ -65,6 +65,9 @@ private:
     QString failure_line() const;
     bool prepare_buffer();
     bool prepare_flash();
+    /// Flash: the script's flash_id found a chip that holds the image, in
+    /// every area the image fills, or the script cannot identify chips.
+    bool flash_chips_fit();
     /// Flash: the image file into the buffer, its header first and no trainer.
     bool take_flash_image();
     bool load_save_file();

@@ -16,6 +16,7 @@ struct JobRequest {
     JobParameters parameters;
     bool adapter_mode = false;
     bool single_read = false; ///< Dump: no second read to compare with
+    bool ines_header = false; ///< Dump: an iNES 1.0 header, not NES 2.0
     /// Flash: the longest wait for an erase; shorter only in tests.
     int erase_wait_limit_ms = kEraseWaitLimitMs;
     QString scripts_dir; ///< empty: the mapper directory beside the program

@@ -363,3 +363,28 @@ SQInteger native_mirroring_found(HSQUIRRELVM v)
     job->found_mirroring = int(code);
     return 0;
 }
+
+SQInteger native_flash_id_found(HSQUIRRELVM v)
+{
+    if (sq_gettop(v) < 5)
+        return argument_number_error(v);
+    SQInteger area = 0;
+    SQInteger manufacturer = 0;
+    SQInteger device = 0;
+    if (!integer_at(v, 3, &area) || !integer_at(v, 4, &manufacturer) || !integer_at(v, 5, &device))
+        return argument_type_error(v);
+    const bool silent = manufacturer == -1 && device == -1;
+    const bool codes = manufacturer >= 0 && manufacturer <= 0xFF && device >= 0 && device <= 0xFF;
+    if ((area != 0 && area != 1) || (!silent && !codes))
+        return sq_throwerror(v,
+                             _SC("flash_id_found: area 0 (PRG) or 1 (CHR), then two byte codes or -1, -1"));
+    JobRecord *job = script_job_handle(v);
+    if (!job)
+        return SQ_ERROR;
+    FlashChipId &chip = job->flash_ids[size_t(area)];
+    chip.reported = true;
+    chip.answered = codes;
+    chip.manufacturer = codes ? uint8_t(manufacturer) : 0;
+    chip.device = codes ? uint8_t(device) : 0;
+    return 0;
+}

@@ -48,3 +48,6 @@ SQInteger native_show_log(HSQUIRRELVM v);
 /// the script found it (0 vertical, 1 horizontal, 4 four-screen), for the
 /// image header of a job whose mirroring is AUTO.
 SQInteger native_mirroring_found(HSQUIRRELVM v);
+/// flash_id_found(d, area, manufacturer, device), Flash: the JEDEC codes the
+/// PRG (area 0) or CHR (area 1) chip gave, or -1, -1 when it did not answer.
+SQInteger native_flash_id_found(HSQUIRRELVM v);

@@ -101,3 +101,36 @@ function crc32(bytes, previous)
         crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFF;
 }
+
+// The JEDEC software-ID of a flash chip, for the flash_id entry of Flash
+// jobs: $AA to $555, $55 to $2AA and $90 to $555 (first and second are the
+// bus addresses the board's banking gives those chip offsets), then the
+// manufacturer and device codes at the chip's addresses 0 and 1, which at
+// must reach, and $F0 to leave ID mode. Bytes that read the same in ID mode
+// as before it mean that no flash answered (mask ROM, open bus, no
+// cartridge): the job is told -1 and -1.
+function report_flash_id(d, area, plain, id)
+{
+    if (plain[0] == id[0] && plain[1] == id[1])
+        flash_id_found(d, area, -1, -1);
+    else
+        flash_id_found(d, area, id[0], id[1]);
+}
+
+function prg_flash_id(d, at, first, second)
+{
+    local plain = cpu_peek(d, at, 2);
+    cpu_write_flash(d, first, 0xAA, second, 0x55, first, 0x90);
+    local id = cpu_peek(d, at, 2);
+    cpu_write_flash(d, at, 0xF0);
+    report_flash_id(d, 0, plain, id);
+}
+
+function chr_flash_id(d, at, first, second)
+{
+    local plain = ppu_peek(d, at, 2);
+    ppu_write(d, first, 0xAA, second, 0x55, first, 0x90);
+    local id = ppu_peek(d, at, 2);
+    ppu_write(d, at, 0xF0);
+    report_flash_id(d, 1, plain, id);
+}

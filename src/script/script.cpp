@@ -50,6 +50,7 @@ std::vector<NativeEntry> natives_for(int operation)
         natives.push_back({"cpu_write_flash", native_cpu_write_flash});
         natives.push_back({"prg_flash", native_prg_flash});
         natives.push_back({"chr_flash", native_chr_flash});
+        natives.push_back({"flash_id_found", native_flash_id_found});
         break;
     case ReadRam:
         natives.push_back({"ram_read_write", native_cpu_read});

@@ -163,10 +163,17 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_TRUE(lines.value(lines.size() - 4).startsWith("PRG CRC: 0x"));
     EXPECT_EQ(lines.last(), ">Success!");
     const std::vector<uint8_t> dumped = read_bytes(file("fight.nes"));
-    // Mapper 0, horizontal, no save RAM: flags 6 and 7 stay clear.
+    // NES 2.0: mapper 0, horizontal from the catalogue, no save, NTSC (a Japanese release).
     EXPECT_EQ(slice(dumped, 0, 16),
-              (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}));
+              (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x08, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(slice(dumped, 16, dumped.size() - 16), slice(image, 16, image.size() - 16));
+    EXPECT_TRUE(lines.contains("NES 2.0 header: mapper 0, PRG 16K, CHR 8K, CHR RAM 0K; mirroring Horizontal "
+                               "(catalogue), battery save 0 bytes (catalogue), timing NTSC (catalogue)"))
+        << lines.join('\n').toStdString();
+
+    ASSERT_EQ(run({"dump", path("fight.nes"), "--header", "ines", "-q"}), 0);
+    EXPECT_EQ(slice(read_bytes(file("fight.nes")), 0, 16),
+              (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     // Options replace what the catalogue said; the 16 KiB chip reads twice over 32 KiB.
     ASSERT_EQ(

@@ -111,9 +111,9 @@ TEST_F(JobFixture, AWriteTheReaderRefusesMidFlashFailsTheJob)
     new_contents.seed = 99;
     write_file(path("new.nes"), make_test_image(new_contents));
     DeviceOptions failing;
-    // The initialisation, the key request and the two erases go through;
-    // the PRG programming does not.
-    failing.fail_commands_after = 20;
+    // The initialisation, the key request, the chips' identification and
+    // the two erases go through; the PRG programming does not.
+    failing.fail_commands_after = 24;
     insert(make_test_image(layout), flash_chips(100), failing);
 
     prepare(Flash, new_contents, path("new.nes"));
@@ -286,8 +286,83 @@ TEST_F(JobFixture, AnEraseThatNeverEndsFailsAtTheBound)
 
     EXPECT_EQ(run_job(), 0);
     EXPECT_EQ(lines, (QStringList{
-                         "Start erase PRG...",
+                         "PRG flash chip: SST39SF010A ($BF $B5), 128 KB.",
+                         "CHR flash chip: SST39SF010A ($BF $B5), 128 KB.", "Start erase PRG...",
                          "The erase has not ended after 2 s: the cartridge may not be a flash cartridge."}));
+}
+
+std::vector<uint8_t> prg_of(const std::vector<uint8_t> &image, uint32_t prg_size)
+{
+    return std::vector<uint8_t>(image.begin() + 16, image.begin() + 16 + prg_size);
+}
+
+// The chips' JEDEC ID comes before the erase: a cartridge that cannot take
+// the image is refused as it is.
+TEST_F(JobFixture, ACartridgeThatCannotTakeTheImageIsRefusedBeforeTheErase)
+{
+    TestImageLayout unrom_128k;
+    unrom_128k.mapper = 2;
+    unrom_128k.prg_size = 0x20000;
+    unrom_128k.chr_size = 0;
+    TestImageLayout unrom_256k = unrom_128k;
+    unrom_256k.prg_size = 0x40000;
+    const struct {
+        const char *name;
+        TestImageLayout cartridge;
+        bool flash;
+        TestImageLayout image;
+        QString last_line;
+    } cases[] = {
+        {"a mask ROM", nrom_layout(), false, nrom_layout(99),
+         "The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no "
+         "cartridge is in the slot. Nothing was erased."},
+        {"a flash chip too small", unrom_128k, true, unrom_256k,
+         "The image's PRG is 256 KB, larger than the 128 KB of the cartridge's SST39SF010A, nothing was "
+         "erased. Use a cartridge with a larger chip."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> cartridge = make_test_image(c.cartridge);
+        insert(cartridge, c.flash ? flash_chips(100) : CartridgeOptions());
+        write_file(path("new.nes"), make_test_image(c.image));
+
+        prepare(Flash, c.image, path("new.nes"));
+        EXPECT_EQ(run_job(), 0);
+        EXPECT_EQ(lines.last(), c.last_line) << lines.join('\n').toStdString();
+        EXPECT_FALSE(lines.contains("Start erase PRG..."));
+        EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
+                  prg_of(cartridge, c.cartridge.prg_size));
+    }
+}
+
+TEST_F(JobFixture, AnEmptySlotIsRefusedBeforeTheErase)
+{
+    insert({});
+    write_file(path("new.nes"), make_test_image(nrom_layout(99)));
+    prepare(Flash, nrom_layout(99), path("new.nes"));
+    EXPECT_EQ(run_job(), 0);
+    EXPECT_EQ(lines.last(),
+              "The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a "
+              "mask ROM), or no cartridge is in the slot. Nothing was erased.")
+        << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.contains("Start erase PRG..."));
+}
+
+TEST_F(JobFixture, ABlankFlashCartridgeIsIdentifiedAndFlashed)
+{
+    std::vector<uint8_t> blank = make_test_image(nrom_layout());
+    std::fill(blank.begin() + 16, blank.end(), uint8_t(0xFF));
+    insert(blank, flash_chips(100));
+    const std::vector<uint8_t> image = make_test_image(nrom_layout(99));
+    write_file(path("new.nes"), image);
+
+    prepare(Flash, nrom_layout(99), path("new.nes"));
+    ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 3),
+              (QStringList{"PRG flash chip: SST39SF010A ($BF $B5), 128 KB.",
+                           "CHR flash chip: SST39SF010A ($BF $B5), 128 KB.", "Start erase PRG..."}));
+    EXPECT_EQ(lines.last(), "Verify finish.");
+    EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()), prg_of(image, 0x8000));
 }
 
 } // namespace

@@ -38,6 +38,15 @@ enum class JobPhase {
     Saving        ///< the file is written
 };
 
+/// What a script's flash_id entry found of one flash chip (flash_id_found).
+struct FlashChipId {
+    bool reported = false;
+    /// False for a chip that read the same in ID mode as before it.
+    bool answered = false;
+    uint8_t manufacturer = 0;
+    uint8_t device = 0;
+};
+
 /// One cartridge job: what the front end asked for, the buffer and cursors
 /// the script host moves, and the two reports it sends while it runs. The
 /// host reaches the job through the one pointer its machine holds, so the
@@ -59,6 +68,8 @@ public:
     bool adapter_mode = false;
     /// Dump: read each area once, without the second read that checks the contact.
     bool single_read = false;
+    /// Dump: an iNES 1.0 header for old tools, not NES 2.0.
+    bool ines_header = false;
     /// Flash: the longest wait for an erase, kEraseWaitLimitMs but in tests.
     int erase_wait_limit_ms = kEraseWaitLimitMs;
     int expected = 0;
@@ -78,6 +89,8 @@ public:
     /// Dump: the mirroring code the script found wired on the cartridge
     /// (mirroring_found), -1 until it reports one; cleared when a job starts.
     int found_mirroring = -1;
+    /// Flash: what flash_id found of the PRG [0] and CHR [1] chips.
+    FlashChipId flash_ids[2];
     /// Write RAM: true while the loaded file holds fewer bytes than the save
     /// (expected); the save must then not be written.
     bool save_file_is_short() const;
