@@ -201,7 +201,9 @@ TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGue
     ASSERT_GE(note, 0) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(note + 1, 4), (QStringList{"", "--Cartridge information--", "Title: Pac-Man",
                                                    QString::fromUtf8("Description: パックマン")}));
-    EXPECT_EQ(read_bytes(path("out.nes").toStdString()), image) << "mapper 0, horizontal, 16K and 8K";
+    std::vector<uint8_t> nes2 = image;
+    nes2[7] = 0x08;
+    EXPECT_EQ(read_bytes(path("out.nes").toStdString()), nes2) << "NES 2.0, mapper 0, horizontal, 16K and 8K";
 
     EXPECT_EQ(run({"dump", path("tetris.nes"), "--title", "tetris"}), 2);
     EXPECT_TRUE(err_.startsWith(QString::fromUtf8(
@@ -234,7 +236,11 @@ TEST_F(CliCatalogueTest, DumpByTitleIsCheckedAndTeachesInfoTheCartridge)
             QString::fromUtf8("The dump matches a known good dump: スパルタンＸ (任天堂, 1985/6/21)."),
             "Learned: Info identifies this cartridge from now on, from this verified dump.", ">Success!"}));
     const std::vector<uint8_t> dumped = read_bytes(path("out.nes").toStdString());
-    EXPECT_EQ(dumped, image) << "mapper 0, vertical, the release's sizes";
+    std::vector<uint8_t> nes2 = image;
+    nes2[7] = 0x08;
+    EXPECT_EQ(dumped, nes2) << "NES 2.0, mapper 0, vertical, the release's sizes";
+    EXPECT_TRUE(lines.contains("NES 2.0 header: mapper 0, PRG 32K, CHR 8K, CHR RAM 0K; mirroring VERTICAL "
+                               "(catalogue), battery save 0 bytes (catalogue), timing NTSC (catalogue)"));
 
     const uint32_t key = crc32(image.data() + 16 + 0x6000, 0x2000);
     const std::string row =
@@ -249,7 +255,7 @@ TEST_F(CliCatalogueTest, DumpByTitleIsCheckedAndTeachesInfoTheCartridge)
                            "CHR Size: 8KB", "Identified from a verified dump made on this machine.",
                            "Parameters: --mapper 0 --mirroring VERTICAL --prg 32K --chr 8K --ram NONE"}));
     ASSERT_EQ(run({"dump", path("again.nes"), "-q"}), 0) << "the learned row gives the parameters";
-    EXPECT_EQ(read_bytes(path("again.nes").toStdString()), image);
+    EXPECT_EQ(read_bytes(path("again.nes").toStdString()), nes2);
 
     ASSERT_EQ(run({"export-learned"}), 0);
     EXPECT_EQ(out_.toStdString(), read_text(learned_file()));

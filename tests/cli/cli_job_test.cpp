@@ -167,8 +167,9 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_EQ(slice(dumped, 0, 16),
               (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x08, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(slice(dumped, 16, dumped.size() - 16), slice(image, 16, image.size() - 16));
-    EXPECT_TRUE(lines.contains("NES 2.0 header: mapper 0, PRG 16K, CHR 8K, CHR RAM 0K; mirroring Horizontal "
-                               "(catalogue), battery save 0 bytes (catalogue), timing NTSC (catalogue)"))
+    // The image's checksums are not the release's, so its header values are the panel's.
+    EXPECT_TRUE(lines.contains("NES 2.0 header: mapper 0, PRG 16K, CHR 8K, CHR RAM 0K; mirroring HORIZONTAL "
+                               "(panel), battery save 0 bytes (panel), timing NTSC (unknown region)"))
         << lines.join('\n').toStdString();
 
     ASSERT_EQ(run({"dump", path("fight.nes"), "--header", "ines", "-q"}), 0);
@@ -451,6 +452,8 @@ TEST_F(CliJobTest, FlashTakesTheMapperFromTheImageAndDrawsProgressOnATerminal)
     terminal.progress_bar = true;
     ASSERT_EQ(run({"flash", path("new.nes")}, terminal), 0) << out_.toStdString();
     EXPECT_EQ(out_lines(), (QStringList{"Writing rom to cartridge from file:", path("new.nes"),
+                                        "PRG flash chip: SST39SF010A ($BF $B5), 128 KB.",
+                                        "CHR flash chip: SST39SF010A ($BF $B5), 128 KB.",
                                         "Start erase PRG...", "Erase PRG finish.", "Start erase CHR...",
                                         "Erase CHR finish.", "Start flash PRG...", "Flash PRG finish.",
                                         "Start flash CHR...", "Flash CHR finish.", "Verify PRG...",
@@ -499,7 +502,7 @@ TEST_F(CliJobTest, InterruptDuringAnEraseCancelsTheJob)
     CliContext context;
     context.interrupts = &interrupts;
     EXPECT_EQ(run({"flash", path("new.nes")}, context), kExitInterrupted);
-    EXPECT_EQ(out_lines().mid(2), (QStringList{"Start erase PRG...",
+    EXPECT_EQ(out_lines().mid(4), (QStringList{"Start erase PRG...",
                                                "Cancelled during the erase: the cartridge may be left blank "
                                                "or partly erased. Flash it again before use.",
                                                ">Operation failure."}));
