@@ -177,6 +177,35 @@ TEST_P(MapperScript, DumpsEverySizeMovesSaveRamAndFlashes)
     }
 }
 
+// The chips' ID comes before the erase: a mask-ROM cartridge is refused
+// as it is, whatever board it is.
+TEST_P(MapperScript, RefusesToFlashAMaskRomCartridge)
+{
+    if (!header.flash)
+        return;
+    const int prg = header.prg_sizes.back();
+    const int chr = header.chr_sizes.back();
+    const std::vector<uint8_t> image = make_test_image(image_layout(prg, chr));
+    ReaderOnDrive reader(image, {});
+    if (!reader.ready())
+        return;
+    TestImageLayout other = image_layout(prg, chr);
+    other.seed = 99;
+    const QString path = dir.filePath("flash.nes");
+    write_bytes(path.toStdString(), make_test_image(other));
+    QStringList log;
+    EXPECT_FALSE(run_script_job_logged(QString::fromStdString(GetParam().path), header.mapper, Flash, path,
+                                       prg, chr, 0, log));
+    EXPECT_TRUE(
+        log.contains("The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a "
+                     "mask ROM), or no cartridge is in the slot. Nothing was erased."))
+        << log.join('\n').toStdString();
+    EXPECT_FALSE(log.contains("Start erase PRG..."));
+    EXPECT_EQ(first_difference(image.data() + kInesHeaderSize, reader.cartridge().prg().data().data(),
+                               size_t(prg), kPrgStamp),
+              "");
+}
+
 TEST_P(MapperScript, RefusesToDumpWhenNoRomByteKeepsABankNumber)
 {
     // A PRG of zero bytes: every latch write would read as bank 0, so a
