@@ -271,6 +271,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>also print the details behind a failure, such as a mapper script&apos;s call stack</source>
         <translation>同时打印失败的详细信息，例如映射器脚本的调用栈</translation>
     </message>
+    <message>
+        <source>the image&apos;s header: nes2 (the default) or ines, iNES 1.0 for old tools</source>
+        <translation>镜像文件头: nes2（默认）或 ines（供旧工具使用的 iNES 1.0）</translation>
+    </message>
+    <message>
+        <source>nes2 or ines</source>
+        <translation>nes2 或 ines</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -489,6 +497,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</source>
         <translation>映像文件的 %1 为 %2 KB，大于卡带上 %4 的 %3 KB，未擦除任何内容。请使用芯片更大的卡带。</translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>cartridge</source>
+        <translation>卡带</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>unknown region</source>
+        <translation>地区未知</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
+        <translation>NES 2.0 文件头: 映射器 %1，PRG %2K，CHR %3K，CHR RAM %4K；镜像 %5（%6），电池存档 %7 字节（%8），时序 %9（%10）</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>also print the details behind a failure, such as a mapper script&apos;s call stack</source>
         <translation>also print the details behind a failure, such as a mapper script&apos;s call stack</translation>
     </message>
+    <message>
+        <source>the image&apos;s header: nes2 (the default) or ines, iNES 1.0 for old tools</source>
+        <translation>the image&apos;s header: nes2 (the default) or ines, iNES 1.0 for old tools</translation>
+    </message>
+    <message>
+        <source>nes2 or ines</source>
+        <translation>nes2 or ines</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -489,6 +497,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</source>
         <translation>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation>catalogue</translation>
+    </message>
+    <message>
+        <source>cartridge</source>
+        <translation>cartridge</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>panel</translation>
+    </message>
+    <message>
+        <source>unknown region</source>
+        <translation>unknown region</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
+        <translation>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>also print the details behind a failure, such as a mapper script&apos;s call stack</source>
         <translation>失敗の詳細（マッパースクリプトのコールスタックなど）も表示する</translation>
     </message>
+    <message>
+        <source>the image&apos;s header: nes2 (the default) or ines, iNES 1.0 for old tools</source>
+        <translation>イメージのヘッダー: nes2（既定）または ines（古いツール向けの iNES 1.0）</translation>
+    </message>
+    <message>
+        <source>nes2 or ines</source>
+        <translation>nes2 または ines</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -489,6 +497,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The image&apos;s %1 is %2 KB, larger than the %3 KB of the cartridge&apos;s %4, nothing was erased. Use a cartridge with a larger chip.</source>
         <translation>イメージの %1 は %2 KB で、カートリッジの %4 の %3 KB より大きいため、何も消去していません。より大きなチップのカートリッジを使ってください。</translation>
+    </message>
+    <message>
+        <source>catalogue</source>
+        <translation>カタログ</translation>
+    </message>
+    <message>
+        <source>cartridge</source>
+        <translation>カートリッジ</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>unknown region</source>
+        <translation>地域不明</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
+        <translation>NES 2.0 ヘッダー: マッパー %1、PRG %2K、CHR %3K、CHR RAM %4K、ミラーリング %5（%6）、バッテリーセーブ %7 バイト（%8）、タイミング %9（%10）</translation>
     </message>
 </context>
 <context>

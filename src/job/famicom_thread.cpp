@@ -4,6 +4,7 @@
 #include "command_set.h"
 #include "crc32.h"
 #include "dump_check_report.h"
+#include "dump_header.h"
 #include "flash_id.h"
 #include "flash_image.h"
 #include "flash_parts.h"
@@ -367,13 +368,21 @@ bool FamicomThread::save_image()
     if (found)
         emit log(tr("Mirroring found on the cartridge: %1")
                      .arg(QLatin1String(entry_with_value(kMirList, job_.found_mirroring)->name)));
-    write_ines_header(job_.buffer.data(), job_.prg_size, job_.chr_size, job_.mapper, header_mirroring,
-                      job_.ram_size);
     const uint8_t *prg = job_.buffer.data() + kImageHeaderSize;
-    emit log(tr("PRG CRC: 0x") + hex(crc32(prg, uint32_t(job_.prg_size))));
-    emit log(tr("CHR CRC: 0x") + hex(crc32(prg + job_.prg_size, uint32_t(job_.chr_size))));
     const DumpCheck check =
         check_dump(prg, uint32_t(job_.prg_size), prg + job_.prg_size, uint32_t(job_.chr_size));
+    if (job_.ines_header) {
+        write_ines_header(job_.buffer.data(), job_.prg_size, job_.chr_size, job_.mapper, header_mirroring,
+                          job_.ram_size);
+    } else {
+        const KnownRelease release = check.match == DumpMatch::Both ? check.release : KnownRelease();
+        const DumpHeader header = dump_header(job_.mapper, job_.prg_size, job_.chr_size, job_.mirroring,
+                                              job_.ram_size, job_.found_mirroring, release);
+        write_nes2_header(job_.buffer.data(), header.board);
+        emit log(header.line);
+    }
+    emit log(tr("PRG CRC: 0x") + hex(crc32(prg, uint32_t(job_.prg_size))));
+    emit log(tr("CHR CRC: 0x") + hex(crc32(prg + job_.prg_size, uint32_t(job_.chr_size))));
     for (const QString &line : dump_check_report(check, uint32_t(job_.prg_size), uint32_t(job_.chr_size)))
         emit log(line);
     if (!save_buffer())

@@ -4,10 +4,17 @@
 #include "no_drives.h"
 
 #include <QDir>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
+
+/// An image without its header, which a dump writes as NES 2.0.
+std::vector<uint8_t> slice_from_header(const std::vector<uint8_t> &image)
+{
+    return std::vector<uint8_t>(image.begin() + std::min<size_t>(image.size(), kInesHeaderSize), image.end());
+}
 
 struct Board {
     const char *name;
@@ -48,7 +55,14 @@ TEST_F(JobFixture, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
         prepare(Dump, board.layout, file);
 
         EXPECT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-        EXPECT_EQ(read_file(file), image);
+        const std::vector<uint8_t> dumped = read_file(file);
+        ASSERT_EQ(dumped.size(), image.size());
+        EXPECT_TRUE(
+            std::equal(dumped.begin() + kInesHeaderSize, dumped.end(), image.begin() + kInesHeaderSize));
+        // NES 2.0 over the test image's iNES 1.0 fields; a CHR RAM board gives its 8 KiB.
+        EXPECT_EQ(dumped[7], image[7] | 0x08);
+        EXPECT_TRUE(std::equal(dumped.begin(), dumped.begin() + 7, image.begin()));
+        EXPECT_EQ(dumped[11], board.layout.chr_size == 0 ? 0x07 : 0x00);
         const uint8_t *prg = image.data() + kInesHeaderSize;
         EXPECT_EQ(line_starting("PRG CRC: "), crc_line("PRG", prg, board.layout.prg_size));
         EXPECT_EQ(line_starting("CHR CRC: "),
@@ -75,7 +89,7 @@ TEST_F(JobFixture, EveryAreaIsReadTwiceUnlessASingleReadIsAsked)
         const QStringList second_read{"Read PRG again...", "Read CHR again...", "The two reads agree."};
         EXPECT_EQ(lines.mid(4, single ? 0 : 3), single ? QStringList() : second_read);
         EXPECT_EQ(lines.filter("again").size(), single ? 0 : 2);
-        EXPECT_EQ(read_file(path("dump.nes")), image);
+        EXPECT_EQ(slice_from_header(read_file(path("dump.nes"))), slice_from_header(image));
         const int total = int(image.size()) * (single ? 1 : 2);
         EXPECT_EQ(progress[progress.size() - 2], std::make_pair(total, total));
     }
@@ -294,7 +308,7 @@ TEST_F(JobFixture, ASecondJobOnTheSameObjectStartsAfresh)
     EXPECT_EQ(controller.record().prg_cursor, 16 + 0x4000);
     EXPECT_EQ(controller.record().chr_cursor, 16 + 0x6000);
     EXPECT_EQ(controller.record().cancel_flag, 0);
-    EXPECT_EQ(read_file(path("game.nes")), image);
+    EXPECT_EQ(slice_from_header(read_file(path("game.nes"))), slice_from_header(image));
     EXPECT_EQ(read_file(path("game.sav")).size(), 0x2000u);
 }
 

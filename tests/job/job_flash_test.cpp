@@ -43,6 +43,7 @@ TEST_F(JobFixture, FlashedImageDumpsBackByteForByte)
         EXPECT_EQ(lines.mid(lines.size() - verify.size()), verify);
 
         prepare(Dump, new_contents, path("back.nes"));
+        request.ines_header = true; // the image flashed has an iNES 1.0 header
         ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
         EXPECT_EQ(read_file(path("back.nes")), image);
     }
