@@ -36,7 +36,8 @@ QStringList identification_report(const Identification &id, bool parameters_give
         QStringList lines{MainTabTexts::tr("Cartridge information is not in built-in database.")};
         if (!parameters_given)
             lines << MainTabTexts::tr("Try manual-setting and dump.");
-        return lines << MainTabTexts::tr("Debug information: ") + QString::number(id.crc, 16);
+        return lines << MainTabTexts::tr("Debug information: ") +
+                            QStringLiteral("%1").arg(uint32_t(id.crc), 8, 16, QLatin1Char('0'));
     }
     case IdentifyOutcome::Identified: break;
     }

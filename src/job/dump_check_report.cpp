@@ -15,9 +15,10 @@ QString text(const char16_t *utf16)
     return utf16 ? QString::fromUtf16(utf16) : QString();
 }
 
+/// A CRC-32 as eight hexadecimal digits, zeros kept.
 QString hex(uint32_t value)
 {
-    return QString::number(value, 16);
+    return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
 }
 
 QString kib(uint32_t bytes)

@@ -22,9 +22,10 @@ namespace {
 
 constexpr uint32_t kKeyBlockSize = 16;
 
+/// A CRC-32 as eight hexadecimal digits, zeros kept.
 QString hex(uint32_t value)
 {
-    return QString::number(value, 16);
+    return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
 }
 
 /// "done/total", as the short-read line shows it.

@@ -34,7 +34,7 @@ TestImageLayout image_layout(int mapper, uint32_t prg_size, uint32_t chr_size, b
 
 QString crc_line(const char *area, const uint8_t *data, uint32_t size)
 {
-    return QString(area) + " CRC: 0x" + QString::number(crc32(data, size), 16);
+    return QString(area) + " CRC: 0x" + QStringLiteral("%1").arg(crc32(data, size), 8, 16, QLatin1Char('0'));
 }
 
 TEST_F(JobFixture, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
@@ -135,7 +135,7 @@ TEST_F(JobFixture, AnAreaWithoutBytesHasTheChecksumZero)
     insert(make_test_image(layout));
     prepare(Dump, layout, path("dump.nes"));
     ASSERT_EQ(run_job(), 1);
-    EXPECT_EQ(line_starting("CHR CRC: "), "CHR CRC: 0x0");
+    EXPECT_EQ(line_starting("CHR CRC: "), "CHR CRC: 0x00000000");
     EXPECT_EQ(lines.filter("CHR...").size(), 0) << "no CHR step without CHR";
 }
 

@@ -145,7 +145,7 @@ TEST_F(MainTabTest, InfoEndings)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "Cartridge information is not in built-in database.");
     EXPECT_EQ(lines[1], "Try manual-setting and dump.");
-    EXPECT_TRUE(QRegularExpression("^Debug information: [0-9a-f]{1,8}$").match(lines[2]).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^Debug information: [0-9a-f]{8}$").match(lines[2]).hasMatch())
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], "<hr>");
     EXPECT_EQ(panel()->getMmcType(), mmc);
@@ -255,7 +255,9 @@ TEST_F(MainTabTest, DumpThroughTheWindow)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.mid(0, 2), (QStringList{"Reading data from ROM to file:", dump}));
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", "<hr>"}));
-    EXPECT_EQ(read_all(dump), QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size())));
+    QByteArray nes2(reinterpret_cast<const char *>(image.data()), int(image.size()));
+    nes2[7] = char(0x08); // the dump's header is NES 2.0
+    EXPECT_EQ(read_all(dump), nes2);
     auto *progress = tab_.findChild<QProgressBar *>("progress");
     EXPECT_EQ(progress->value(), 1) << "a finished job shows a full bar";
     EXPECT_EQ(progress->maximum(), 1);
