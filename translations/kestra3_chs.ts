@@ -279,6 +279,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>nes2 or ines</source>
         <translation>nes2 或 ines</translation>
     </message>
+    <message>
+        <source>No save has been kept yet; write-ram keeps the old save in %1</source>
+        <translation>尚未保存任何存档；write-ram 会把旧存档保存在 %1</translation>
+    </message>
+    <message>
+        <source>List the saves that write-ram kept before it replaced them, oldest first.</source>
+        <translation>按从旧到新的顺序列出 write-ram 在替换前保存的存档。</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -517,6 +525,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
         <translation>NES 2.0 文件头: 映射器 %1，PRG %2K，CHR %3K，CHR RAM %4K；镜像 %5（%6），电池存档 %7 字节（%8），时序 %9（%10）</translation>
+    </message>
+    <message>
+        <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was saved.</source>
+        <translation>$6000-$7FFF 处没有存档 RAM 应答：此卡带在该处没有存档，或卡槽是空的。请检查 RAM 大小和 Mapper；未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was written.</source>
+        <translation>$6000-$7FFF 处没有存档 RAM 应答：此卡带在该处没有存档，或卡槽是空的。请检查 RAM 大小和 Mapper；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save could not be read the same twice, so no backup was made and nothing was written. Re-plug the cartridge and try again.</source>
+        <translation>两次读取卡带存档的结果不一致，因此没有做备份，也未写入任何内容。请重新插好卡带后再试。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save could not be kept in %1, so nothing was written. Free some space there or make it writable, and try again.</source>
+        <translation>无法把卡带的存档保存到 %1，因此未写入任何内容。请在该处腾出空间或使其可写，然后再试。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s old save was kept in %1</source>
+        <translation>卡带的旧存档已保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -799,6 +827,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Cancelling…</source>
         <translation>正在取消…</translation>
+    </message>
+    <message>
+        <source>Write this save into the cartridge? Its old save will be read first and kept in %1.</source>
+        <translation>要把这个存档写入卡带吗？卡带的旧存档会先被读出并保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the cartridge&apos;s save is as it was.</source>
+        <translation>未写入任何内容：卡带的存档保持原样。</translation>
     </message>
 </context>
 <context>

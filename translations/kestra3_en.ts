@@ -279,6 +279,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>nes2 or ines</source>
         <translation>nes2 or ines</translation>
     </message>
+    <message>
+        <source>No save has been kept yet; write-ram keeps the old save in %1</source>
+        <translation>No save has been kept yet; write-ram keeps the old save in %1</translation>
+    </message>
+    <message>
+        <source>List the saves that write-ram kept before it replaced them, oldest first.</source>
+        <translation>List the saves that write-ram kept before it replaced them, oldest first.</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -517,6 +525,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
         <translation>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</translation>
+    </message>
+    <message>
+        <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was saved.</source>
+        <translation>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was written.</source>
+        <translation>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was written.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save could not be read the same twice, so no backup was made and nothing was written. Re-plug the cartridge and try again.</source>
+        <translation>The cartridge&apos;s save could not be read the same twice, so no backup was made and nothing was written. Re-plug the cartridge and try again.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save could not be kept in %1, so nothing was written. Free some space there or make it writable, and try again.</source>
+        <translation>The cartridge&apos;s save could not be kept in %1, so nothing was written. Free some space there or make it writable, and try again.</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s old save was kept in %1</source>
+        <translation>The cartridge&apos;s old save was kept in %1</translation>
     </message>
 </context>
 <context>
@@ -799,6 +827,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Cancelling…</source>
         <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>Write this save into the cartridge? Its old save will be read first and kept in %1.</source>
+        <translation>Write this save into the cartridge? Its old save will be read first and kept in %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the cartridge&apos;s save is as it was.</source>
+        <translation>Nothing was written: the cartridge&apos;s save is as it was.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>nes2 or ines</source>
         <translation>nes2 または ines</translation>
     </message>
+    <message>
+        <source>No save has been kept yet; write-ram keeps the old save in %1</source>
+        <translation>まだ保存されたセーブはありません。write-ram は古いセーブを %1 に保存します</translation>
+    </message>
+    <message>
+        <source>List the saves that write-ram kept before it replaced them, oldest first.</source>
+        <translation>write-ram が置き換える前に保存したセーブを、古い順に一覧表示します。</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -517,6 +525,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
         <translation>NES 2.0 ヘッダー: マッパー %1、PRG %2K、CHR %3K、CHR RAM %4K、ミラーリング %5（%6）、バッテリーセーブ %7 バイト（%8）、タイミング %9（%10）</translation>
+    </message>
+    <message>
+        <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was saved.</source>
+        <translation>$6000-$7FFF でセーブ RAM が応答しませんでした。このカートリッジはそこにセーブを持たないか、スロットが空です。RAM サイズとマッパーを確認してください。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was written.</source>
+        <translation>$6000-$7FFF でセーブ RAM が応答しませんでした。このカートリッジはそこにセーブを持たないか、スロットが空です。RAM サイズとマッパーを確認してください。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save could not be read the same twice, so no backup was made and nothing was written. Re-plug the cartridge and try again.</source>
+        <translation>カートリッジのセーブを 2 回読んで同じ内容が得られなかったため、バックアップは作られず、何も書き込まれていません。カートリッジを差し直してもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save could not be kept in %1, so nothing was written. Free some space there or make it writable, and try again.</source>
+        <translation>カートリッジのセーブを %1 に保存できなかったため、何も書き込まれていません。空き容量を確保するか書き込み可能にして、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s old save was kept in %1</source>
+        <translation>カートリッジの古いセーブを %1 に保存しました</translation>
     </message>
 </context>
 <context>
@@ -799,6 +827,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Cancelling…</source>
         <translation>キャンセルしています…</translation>
+    </message>
+    <message>
+        <source>Write this save into the cartridge? Its old save will be read first and kept in %1.</source>
+        <translation>このセーブをカートリッジに書き込みますか？ 古いセーブは先に読み出され、%1 に保存されます。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the cartridge&apos;s save is as it was.</source>
+        <translation>何も書き込まれていません。カートリッジのセーブは元のままです。</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,11 @@
 #include "job_session.h"
 #include "learned_store.h"
 #include "option_parameters.h"
+#include "save_backups.h"
 #include "staged_output.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
@@ -65,6 +67,19 @@ int run_export_learned(CliConsole &console)
         return kExitFailed;
     }
     console.log(QString::fromStdString(render_learned_rows(learned.rows)).chopped(1));
+    return kExitSuccess;
+}
+
+int run_backups(CliConsole &console)
+{
+    const QStringList backups = save_backups();
+    if (backups.isEmpty()) {
+        console.log(Cli::tr("No save has been kept yet; write-ram keeps the old save in %1")
+                        .arg(QDir::toNativeSeparators(save_backup_folder())));
+        return kExitSuccess;
+    }
+    for (const QString &path : backups)
+        console.log(QDir::toNativeSeparators(path));
     return kExitSuccess;
 }
 
@@ -196,6 +211,7 @@ int run_command(const CliOptions &options, CliConsole &console, const CliContext
     case CliCommand::Flash: return run_flash(options, console, context);
     case CliCommand::Titles: return run_titles(options.file, console);
     case CliCommand::ExportLearned: return run_export_learned(console);
+    case CliCommand::Backups: return run_backups(console);
     default: return run_cartridge_job(options, console, context);
     }
 }

@@ -19,7 +19,8 @@ constexpr unsigned bit(CliCommand command)
 constexpr unsigned kRamJobs = bit(CliCommand::ReadRam) | bit(CliCommand::WriteRam);
 constexpr unsigned kJobs = bit(CliCommand::Dump) | bit(CliCommand::Flash) | kRamJobs;
 constexpr unsigned kEvery = kJobs | bit(CliCommand::Info);
-constexpr unsigned kListings = bit(CliCommand::Titles) | bit(CliCommand::ExportLearned);
+constexpr unsigned kListings =
+    bit(CliCommand::Titles) | bit(CliCommand::ExportLearned) | bit(CliCommand::Backups);
 
 struct CommandEntry {
     CliCommand command;
@@ -48,6 +49,8 @@ const CommandEntry kCommands[] = {
     {CliCommand::ExportLearned, "export-learned", nullptr,
      QT_TRANSLATE_NOOP("Cli", "Print the cartridges learned from verified dumps, as tools/catalog-gen "
                               "--learned reads them.")},
+    {CliCommand::Backups, "backups", nullptr,
+     QT_TRANSLATE_NOOP("Cli", "List the saves that write-ram kept before it replaced them, oldest first.")},
 };
 
 enum class OptionId {

@@ -5,7 +5,7 @@
 #include <optional>
 
 /// The subcommands of kestra3-cli.
-enum class CliCommand { Info, Dump, ReadRam, Flash, WriteRam, Titles, ExportLearned };
+enum class CliCommand { Info, Dump, ReadRam, Flash, WriteRam, Titles, ExportLearned, Backups };
 
 /// What the command line asks for. Parameters left out stay empty and are
 /// taken from the catalogue or the panel's defaults later.

@@ -68,12 +68,13 @@ void JobController::abandon()
 JobCheck JobController::check(const JobRequest &request, const Identification *last_info) const
 {
     const JobOperation operation = request.operation.value_or(Dump);
-    const bool reads_into_file = operation == Dump || operation == ReadRam;
+    // A flash cartridge may be blank; every other job needs a cartridge.
+    const bool needs_cartridge = operation != Flash;
     JobCheck result;
     if (last_info && operation != Flash && last_info->outcome == IdentifyOutcome::Unstable)
         result.outcome = JobPreparation::Unstable;
     // The identification already said the slot reads blank.
-    else if (last_info && reads_into_file && last_info->outcome == IdentifyOutcome::Blank)
+    else if (last_info && needs_cartridge && last_info->outcome == IdentifyOutcome::Blank)
         result.outcome = JobPreparation::Blank;
     else if ((operation == ReadRam || operation == WriteRam) && request.parameters.ram_size == 0)
         result.outcome = JobPreparation::NoRamSize;

@@ -10,11 +10,15 @@
 #include "flash_parts.h"
 #include "ines_image.h"
 #include "job_files.h"
+#include "open_bus_save.h"
 #include "param_lists.h"
 #include "payload_cipher.h"
+#include "read_back.h"
+#include "save_backups.h"
 #include "script.h"
 #include "transport.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -122,6 +126,8 @@ bool FamicomThread::run_job()
     // A Cancel while the job was getting ready: the cartridge is untouched.
     if (job_.cancel_flag)
         return false;
+    if (job_.operation == WriteRam && !back_up_save())
+        return false;
     if (!script_run_job(&job_)) {
         if (job_.operation == WriteRam && job_.save_file_is_short())
             emit log(tr("Load file failed."));
@@ -129,7 +135,9 @@ bool FamicomThread::run_job()
     }
     switch (job_.operation) {
     case Dump: return read_filled_its_areas() && second_read_agrees() && save_image();
-    case ReadRam: return read_filled_its_areas() && second_read_agrees() && save_buffer();
+    case ReadRam:
+        return read_filled_its_areas() && second_read_agrees() && save_ram_answers(job_.buffer) &&
+               save_buffer();
     case Flash: return verify_written(image);
     default: return verify_written(save_area());
     }
@@ -168,6 +176,27 @@ QString FamicomThread::cancelled_line() const
     return tr("Cancelled: nothing was saved, and the file you chose was left as it was.");
 }
 
+QString FamicomThread::save_file_size_line(size_t file, size_t kept)
+{
+    return tr("The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this "
+              "game; nothing was written.")
+        .arg(file)
+        .arg(kept);
+}
+
+bool FamicomThread::save_ram_answers(const std::vector<uint8_t> &save)
+{
+    if (!save_reads_open_bus(save))
+        return true;
+    emit log(
+        job_.operation == ReadRam
+            ? tr("No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is "
+                 "empty. Check the RAM size and the mapper; nothing was saved.")
+            : tr("No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is "
+                 "empty. Check the RAM size and the mapper; nothing was written."));
+    return false;
+}
+
 QString FamicomThread::failure_line() const
 {
     switch (job_.failure) {
@@ -179,11 +208,7 @@ QString FamicomThread::failure_line() const
                 "may be written only in part.");
         return tr("The reader stopped answering. Check its cable and that it is still mounted; nothing was "
                   "saved.");
-    case JobFailure::ShortSaveFile:
-        return tr("The save file holds %1 bytes; this cartridge keeps %2 bytes. Choose the save file of this "
-                  "game; nothing was written.")
-            .arg(job_.buffer.size())
-            .arg(job_.expected);
+    case JobFailure::ShortSaveFile: return save_file_size_line(job_.buffer.size(), size_t(job_.expected));
     }
     return {};
 }
@@ -320,23 +345,72 @@ bool FamicomThread::take_flash_image()
     return true;
 }
 
-// A file shorter than the RAM size is loaded whole: a board whose save is
-// smaller than the panel's size (a serial EEPROM, a chip's own RAM) says so
-// with save_file_size, and until then nothing of the file is written.
+// A file larger than the RAM is refused: its start would pass for the save.
+// A shorter one is loaded whole: a board whose save is smaller than the
+// panel's size (a serial EEPROM, a chip's own RAM) says so with
+// save_file_size, and until then nothing of the file is written.
 bool FamicomThread::load_save_file()
 {
     job_.expected = job_.ram_size;
     const qint64 length = job_file_length(job_.file_path);
-    const qint64 loaded = std::min<qint64>(length, job_.ram_size);
-    if (loaded <= 0) {
+    if (length > job_.ram_size) {
+        emit log(save_file_size_line(size_t(length), size_t(job_.ram_size)));
+        return false;
+    }
+    if (length <= 0) {
         emit log(tr("Load file failed."));
         return false;
     }
-    job_.buffer.assign(size_t(loaded), 0);
-    if (!load_job_file(job_.file_path, 0, job_.buffer.data(), uint32_t(loaded))) {
+    job_.buffer.assign(size_t(length), 0);
+    if (!load_job_file(job_.file_path, 0, job_.buffer.data(), uint32_t(length))) {
         emit log(tr("Load file failed."));
         return false;
     }
+    return true;
+}
+
+// The save is read as Read RAM reads it, twice, so a bad contact does not
+// pass for the old save; the file's bytes wait meanwhile.
+bool FamicomThread::back_up_save()
+{
+    std::vector<uint8_t> file = std::move(job_.buffer);
+    job_.operation = ReadRam;
+    std::vector<uint8_t> reads[2];
+    bool read = true;
+    for (std::vector<uint8_t> &bytes : reads) {
+        job_.expected = job_.ram_size;
+        job_.prg_cursor = 0;
+        job_.buffer.assign(size_t(job_.expected), 0);
+        read = read && script_read_back(&job_, ReadBack::SecondRead).completed &&
+               job_.prg_cursor == job_.expected;
+        bytes = std::move(job_.buffer);
+    }
+    job_.operation = WriteRam;
+    job_.buffer = std::move(file);
+    job_.expected = job_.ram_size;
+    job_.prg_cursor = 0;
+    if (!read || reads[0] != reads[1]) {
+        emit log(
+            tr("The cartridge's save could not be read the same twice, so no backup was made and nothing "
+               "was written. Re-plug the cartridge and try again."));
+        return false;
+    }
+    if (!save_ram_answers(reads[0]))
+        return false;
+    // The read's length is the board's save: the RAM size, or the size its script declares.
+    if (job_.buffer.size() != reads[0].size()) {
+        emit log(save_file_size_line(job_.buffer.size(), reads[0].size()));
+        return false;
+    }
+    const QString name = QStringLiteral("e000-%1").arg(uint(job_.cart_crc), 8, 16, QLatin1Char('0'));
+    const QString path = keep_save_backup(name, reads[0]);
+    if (path.isEmpty()) {
+        emit log(tr("The cartridge's save could not be kept in %1, so nothing was written. Free some space "
+                    "there or make it writable, and try again.")
+                     .arg(QDir::toNativeSeparators(save_backup_folder())));
+        return false;
+    }
+    emit log(tr("The cartridge's old save was kept in %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

@@ -71,6 +71,13 @@ private:
     /// Flash: the image file into the buffer, its header first and no trainer.
     bool take_flash_image();
     bool load_save_file();
+    /// Write RAM: reads the cartridge's save twice and keeps it as a backup
+    /// file; false, with its line, when no backup was made.
+    bool back_up_save();
+    /// False, with its line, when the save read is only the reader's open bus.
+    bool save_ram_answers(const std::vector<uint8_t> &save);
+    /// The line for a save file whose size is not the save the cartridge keeps.
+    static QString save_file_size_line(size_t file, size_t kept);
     /// True when the script's reads filled the PRG and CHR (or save RAM) areas exactly.
     bool read_filled_its_areas();
     bool save_image();

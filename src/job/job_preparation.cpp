@@ -91,10 +91,10 @@ JobPreparation prepare_job_record(JobRecord &job, const JobRequest &request)
     access_table.dev_cpu_read(0xE000, window.data(), uint32_t(window.size()));
     job.cart_crc = int(crc32(window.data(), uint32_t(window.size())));
     // Blank bytes where every game keeps its reset vector: an empty slot. A
-    // dump or a save read would replace the user's file with blank bytes.
-    const bool reads_into_file =
-        request.operation && (*request.operation == Dump || *request.operation == ReadRam);
-    if (reads_into_file && uint32_t(job.cart_crc) == kBlankWindowCrc)
+    // dump or a save read would replace the user's file with blank bytes, and
+    // a save written there would go nowhere.
+    const bool needs_cartridge = request.operation && *request.operation != Flash;
+    if (needs_cartridge && uint32_t(job.cart_crc) == kBlankWindowCrc)
         return JobPreparation::Blank;
     return JobPreparation::Ready;
 }

@@ -25,8 +25,8 @@ struct JobRequest {
     std::optional<JobOperation> operation;
 };
 
-/// How preparing a job ended. Blank: a Dump or Read RAM of a slot that reads
-/// blank (no cartridge). Unstable: the last identification read the
+/// How preparing a job ended. Blank: a Dump, Read RAM or Write RAM of a slot
+/// that reads blank (no cartridge). Unstable: the last identification read the
 /// cartridge twice with two answers. NoRamSize: a save job without a RAM size.
 enum class JobPreparation {
     Ready,

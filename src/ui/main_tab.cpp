@@ -1,15 +1,18 @@
 #include "main_tab.h"
 
+#include "confirm_dialog.h"
 #include "console.h"
 #include "file_dialogs.h"
 #include "file_names.h"
 #include "image_header.h"
 #include "job_controller.h"
 #include "job_report.h"
+#include "save_backups.h"
 #include "settings.h"
 #include "title_finder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -183,6 +186,15 @@ void MainTab::push_write_ram()
         return;
     const QString file =
         ask_open_file_name(this, tr("Get Save File."), QStringLiteral("."), tr("FC/NES Save Files (*.sav)"));
+    if (!file.isEmpty() &&
+        !ask_to_confirm(this, tr("Write RAM"),
+                        tr("Write this save into the cartridge? Its old save will be read first and kept in "
+                           "%1.")
+                            .arg(QDir::toNativeSeparators(save_backup_folder())))) {
+        info(tr("Nothing was written: the cartridge's save is as it was."));
+        append_separator();
+        return;
+    }
     run_job(WriteRam, file);
 }
 

@@ -202,10 +202,20 @@ TEST_F(CliJobTest, SaveRamRoundTripWithTheCataloguesRamSize)
     for (size_t i = 0; i < save.size(); ++i)
         save[i] = uint8_t(i * 7 + 3);
     ASSERT_TRUE(write_bytes(file("in.sav"), save));
+    ASSERT_EQ(run({"backups"}), 0);
+    const QStringList backups_before = out_lines();
     ASSERT_EQ(run({"write-ram", path("in.sav")}), 0) << out_.toStdString();
-    EXPECT_EQ(out_lines().mid(out_lines().size() - 7),
-              (QStringList{"Writing save to cartridge from file:", path("in.sav"), "Start write SRAM...",
-                           "SRAM write finish.", "Verify SRAM...", "Verify finish.", ">Success!"}));
+    const QStringList written = out_lines();
+    ASSERT_GE(written.size(), 5);
+    EXPECT_EQ(written.mid(written.size() - 5),
+              (QStringList{"Start write SRAM...", "SRAM write finish.", "Verify SRAM...", "Verify finish.",
+                           ">Success!"}));
+    // The command line asks nothing, but keeps the old save all the same.
+    ASSERT_EQ(run({"backups"}), 0);
+    const QStringList backups = out_lines();
+    ASSERT_FALSE(backups.isEmpty());
+    EXPECT_NE(backups, backups_before);
+    EXPECT_TRUE(written.contains("The cartridge's old save was kept in " + backups.last()));
 
     ASSERT_EQ(run({"read-ram", path("out.sav")}), 0) << out_.toStdString();
     EXPECT_EQ(out_lines().mid(out_lines().size() - 7),
@@ -250,6 +260,7 @@ TEST_F(CliJobTest, DumpReadsTwiceUnlessToldOtherwiseAndNoJobRunsOnAnUnstableOrBl
         {"unstable save write", image, unstable, write_ram, unstable_line},
         {"empty slot dump", {}, {}, dump, blank_lines},
         {"empty slot save read", {}, {}, read_ram, blank_lines},
+        {"empty slot save write", {}, {}, write_ram, blank_lines},
     };
     for (const auto &refusal : refusals) {
         SCOPED_TRACE(refusal.what);

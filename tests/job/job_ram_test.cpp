@@ -1,7 +1,11 @@
-// Save RAM jobs end to end on a cartridge with battery-backed RAM.
+// Save RAM jobs end to end: what each leaves on disk and on the cartridge,
+// for a cartridge with battery-backed RAM, one without, and save files of
+// the wrong size.
 #include "job_fixture.h"
+#include "save_backups.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -13,45 +17,121 @@ std::vector<uint8_t> pattern(size_t size)
     return bytes;
 }
 
-TEST_F(JobFixture, SaveFileGoesIntoTheCartridgeAndComesBack)
+constexpr size_t kRam = 0x2000;
+const QString kNoRamRead = "No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the "
+                           "slot is empty. Check the RAM size and the mapper; nothing was saved.";
+const QString kNoRamWrite = "No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the "
+                            "slot is empty. Check the RAM size and the mapper; nothing was written.";
+
+const QString kEmptySlot = "Also maybe it's broken or not insert a cartrigde.";
+
+QString size_line(size_t file)
+{
+    return QString("The save file holds %1 bytes; this cartridge keeps 8192 bytes. Choose the save file of "
+                   "this game; nothing was written.")
+        .arg(file);
+}
+
+class SaveJobTest : public JobFixture {
+protected:
+    /// The cartridge's save as Read RAM finds it.
+    std::vector<uint8_t> save_on_cartridge(const TestImageLayout &layout)
+    {
+        prepare(ReadRam, layout, path("check.sav"));
+        EXPECT_EQ(run_job(), 1) << lines.join('\n').toStdString();
+        return read_file(path("check.sav"));
+    }
+
+    void write_save(const TestImageLayout &layout, const std::vector<uint8_t> &save)
+    {
+        write_file(path("setup.sav"), save);
+        prepare(WriteRam, layout, path("setup.sav"));
+        ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
+    }
+};
+
+TEST_F(SaveJobTest, FaultsAndSavesUnderReadAndWriteRam)
+{
+    enum class Slot { NoRam, Battery, Empty };
+    const struct {
+        const char *name;
+        Slot slot;
+        std::optional<uint8_t> cleared; ///< the save written before the job, every byte this value
+        int operation;
+        size_t file_size; ///< Write RAM's file
+        int result; ///< -1: refused before it started
+        QString last_line; ///< empty: the line naming the backup comes first, then the write's lines
+    } rows[] = {
+        {"no save RAM, Read RAM", Slot::NoRam, {}, ReadRam, 0, 0, kNoRamRead},
+        {"no save RAM, Write RAM", Slot::NoRam, {}, WriteRam, kRam, 0, kNoRamWrite},
+        // An empty slot reads blank where every game has its reset vector.
+        {"an empty slot, Read RAM", Slot::Empty, {}, ReadRam, 0, -1, kEmptySlot},
+        {"an empty slot, Write RAM", Slot::Empty, {}, WriteRam, kRam, -1, kEmptySlot},
+        {"a save cleared to $00, Read RAM", Slot::Battery, 0x00, ReadRam, 0, 1, "The two reads agree."},
+        {"a save cleared to $FF, Read RAM", Slot::Battery, 0xFF, ReadRam, 0, 1, "The two reads agree."},
+        {"a save cleared to $00, Write RAM", Slot::Battery, 0x00, WriteRam, kRam, 1, {}},
+        {"a save cleared to $FF, Write RAM", Slot::Battery, 0xFF, WriteRam, kRam, 1, {}},
+        {"a short save file, Write RAM", Slot::Battery, {}, WriteRam, kRam - 1, 0, size_line(kRam - 1)},
+        {"a long save file, Write RAM", Slot::Battery, {}, WriteRam, 40000, 0, size_line(40000)},
+    };
+    const std::vector<uint8_t> old_file{'o', 'l', 'd'};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestImageLayout layout;
+        layout.battery = row.slot == Slot::Battery;
+        insert(row.slot == Slot::Empty ? std::vector<uint8_t>() : make_test_image(layout));
+        std::vector<uint8_t> before = pattern(kRam);
+        std::reverse(before.begin(), before.end());
+        if (row.slot == Slot::Battery) {
+            if (row.cleared)
+                before.assign(kRam, *row.cleared);
+            write_save(layout, before);
+        }
+        const QStringList backups_before = save_backups();
+
+        const QString file = path("game.sav");
+        const std::vector<uint8_t> save = row.operation == ReadRam ? old_file : pattern(row.file_size);
+        write_file(file, save);
+        prepare(row.operation, layout, file);
+        // The panel's RAM size, which a cartridge without RAM does not stop.
+        request.parameters.ram_size = int(kRam);
+        EXPECT_EQ(run_job(), row.result) << lines.join('\n').toStdString();
+        const QStringList new_backups = save_backups().mid(backups_before.size());
+
+        const bool wrote = row.operation == WriteRam && row.result == 1;
+        if (wrote) {
+            ASSERT_EQ(new_backups.size(), 1);
+            EXPECT_EQ(lines.mid(lines.size() - 5),
+                      (QStringList{"The cartridge's old save was kept in " + new_backups.front(),
+                                   "Start write SRAM...", "SRAM write finish.", "Verify SRAM...",
+                                   "Verify finish."}));
+            EXPECT_EQ(read_file(new_backups.front()), before) << "the backup holds the old save";
+        } else {
+            EXPECT_TRUE(new_backups.isEmpty()) << "a job that writes nothing keeps no backup";
+            EXPECT_EQ(lines.value(lines.size() - 1), row.last_line);
+        }
+        const bool saved = row.operation == ReadRam && row.result == 1;
+        EXPECT_EQ(read_file(file), saved ? before : save) << "a job that saves nothing leaves the file";
+        if (row.slot == Slot::Battery) {
+            EXPECT_EQ(save_on_cartridge(layout), wrote ? save : before);
+        }
+    }
+}
+
+TEST_F(SaveJobTest, EveryWriteKeepsItsOwnBackup)
 {
     TestImageLayout layout;
     layout.battery = true;
-    const struct {
-        const char *name;
-        size_t file_size;
-        int result;
-    } cases[] = {
-        {"as large as the RAM", 0x2000, 1},
-        {"longer than the RAM: its start is written", 40000, 1},
-        {"shorter than the RAM", 0x2000 - 1, 0},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        insert(make_test_image(layout));
-        prepare(ReadRam, layout, path("before.sav"));
-        ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-        EXPECT_EQ(lines.mid(2), (QStringList{"Read SRAM again...", "The two reads agree."}));
-        const std::vector<uint8_t> before = read_file(path("before.sav"));
-        ASSERT_EQ(before.size(), 0x2000u);
-
-        const std::vector<uint8_t> save = pattern(c.file_size);
-        write_file(path("game.sav"), save);
-        prepare(WriteRam, layout, path("game.sav"));
-        EXPECT_EQ(run_job(), c.result);
-        EXPECT_EQ(lines.contains("Load file failed."), c.result == 0);
-        if (c.result == 1)
-            EXPECT_EQ(lines.mid(2), (QStringList{"Verify SRAM...", "Verify finish."}));
-        else
-            EXPECT_FALSE(lines.contains("Verify SRAM..."));
-
-        prepare(ReadRam, layout, path("after.sav"));
-        ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-        const std::vector<uint8_t> written(save.begin(),
-                                           save.begin() + std::min<size_t>(save.size(), 0x2000));
-        EXPECT_EQ(read_file(path("after.sav")), c.result == 1 ? written : before);
-        EXPECT_EQ(read_file(path("game.sav")), save) << "the save file itself is only read";
-    }
+    insert(make_test_image(layout));
+    const QStringList before = save_backups();
+    const std::vector<uint8_t> first = pattern(kRam);
+    write_save(layout, first);
+    write_save(layout, std::vector<uint8_t>(kRam, 0x55));
+    const QStringList backups = save_backups().mid(before.size());
+    ASSERT_EQ(backups.size(), 2) << "two writes within a second keep two files";
+    EXPECT_EQ(read_file(backups[0]), std::vector<uint8_t>(kRam, 0x00));
+    EXPECT_EQ(read_file(backups[1]), first);
+    EXPECT_TRUE(backups[0].startsWith(save_backup_folder() + "/e000-"));
 }
 
 } // namespace
