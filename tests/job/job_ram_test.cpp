@@ -58,8 +58,8 @@ TEST_F(SaveJobTest, FaultsAndSavesUnderReadAndWriteRam)
         Slot slot;
         std::optional<uint8_t> cleared; ///< the save written before the job, every byte this value
         int operation;
-        size_t file_size; ///< Write RAM's file
-        int result; ///< -1: refused before it started
+        size_t file_size;  ///< Write RAM's file
+        int result;        ///< -1: refused before it started
         QString last_line; ///< empty: the line naming the backup comes first, then the write's lines
     } rows[] = {
         {"no save RAM, Read RAM", Slot::NoRam, {}, ReadRam, 0, 0, kNoRamRead},
