@@ -252,8 +252,8 @@ TEST_F(CliBinary, ReaderOptionPicksTheReader)
     if (HasFatalFailure() || IsSkipped())
         return;
 
-    auto dump = cli(
-        {"dump", dir_ + "/out.nes", "--reader", mountpoint_, "--mapper", "0", "--prg", "32K", "--chr", "8K"});
+    auto dump = cli({"dump", dir_ + "/out.nes", "--reader", mountpoint_, "--mapper", "0", "--prg", "32K",
+                     "--chr", "8K", "--header", "ines"});
     ASSERT_TRUE(dump->wait());
     EXPECT_EQ(dump->exit_code(), 0) << out() << read_text(dir_ + "/err.log");
     EXPECT_EQ(read_bytes(dir_ + "/out.nes"), image);

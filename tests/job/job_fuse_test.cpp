@@ -74,6 +74,7 @@ TEST_F(JobFixture, DumpThroughAFuseMountOfTheVirtualReader)
     use_backend(drive);
 
     prepare(Dump, layout, path("dump.nes"));
+    request.ines_header = true; // the cartridge file's header is iNES 1.0
     EXPECT_EQ(run_job(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(read_file(path("dump.nes")), image);
 }
@@ -134,6 +135,7 @@ TEST_F(ReadersTest, WithSeveralReadersTheJobSaysWhichItUses)
         return;
 
     prepare(Dump, layout, path("dump.nes"));
+    request.ines_header = true;
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.first(), "Several readers are mounted; this job uses the one at " + where("a"));
     EXPECT_EQ(read_file(path("dump.nes")), first);
@@ -172,6 +174,7 @@ TEST_F(ReadersTest, AVolumeMountedDuringAJobGetsNotAByte)
         return;
 
     prepare(Dump, layout, path("dump.nes"));
+    request.ines_header = true;
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(read_file(path("dump.nes")), image);
 
