@@ -247,6 +247,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     job.prg_cursor = int16_t(in.u16());
     job.chr_cursor = int16_t(in.u16());
     job.found_mirroring = -1;
+    job.flash_ids[0] = job.flash_ids[1] = FlashChipId{};
+    job.failure = JobFailure::None;
+    job.report_shown.reset();
     job.cancel_flag = 0;
     const std::vector<std::string> &names = functions[size_t(job.operation)];
 
