@@ -523,8 +523,8 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>unknown region</translation>
     </message>
     <message>
-        <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</source>
-        <translation>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), timing %9 (%10)</translation>
+        <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), work RAM %11K (assumed), timing %9 (%10)</source>
+        <translation>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), work RAM %11K (assumed), timing %9 (%10)</translation>
     </message>
     <message>
         <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was saved.</source>

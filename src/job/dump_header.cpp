@@ -12,6 +12,9 @@ struct WorkerTexts {
 
 constexpr int kAutoMirroring = 3;
 constexpr int kChrRamSize = 8192;
+/// The work RAM an iNES 1.0 reader gives every board; an NES 2.0 header
+/// that said none would take it away from games that use it.
+constexpr int kAssumedWorkRamSize = 8192;
 
 /// The save size a catalogue save note names: "SRAM 8KB", "EEP 2Kb"
 /// (kilobits), "-" for none; -1 for a note that gives no size ("?KB").
@@ -92,19 +95,22 @@ DumpHeader dump_header(int mapper, int prg_size, int chr_size, int panel_mirrori
     const int catalogued_save = release.found() ? save_note_size(note) : -1;
     const QString save_from = catalogued_save >= 0 ? catalogue : panel;
     board.prg_nvram = catalogued_save >= 0 ? catalogued_save : panel_ram_size;
+    // The catalogue does not say which boards have work RAM without a battery.
+    board.prg_ram = board.prg_nvram == 0 ? kAssumedWorkRamSize : 0;
 
     const QString timing_from = release.found() ? catalogue : WorkerTexts::tr("unknown region");
     board.timing = timing_of_regions(regions);
 
     header.line =
         WorkerTexts::tr("NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), "
-                        "battery save %7 bytes (%8), timing %9 (%10)")
+                        "battery save %7 bytes (%8), work RAM %11K (assumed), timing %9 (%10)")
             .arg(board.mapper)
             .arg(board.prg_size / 1024)
             .arg(board.chr_size / 1024)
             .arg(board.chr_ram / 1024)
             .arg(mirroring_name(board.mirroring), mirroring_from)
             .arg(board.prg_nvram)
-            .arg(save_from, timing_name(board.timing), timing_from);
+            .arg(save_from, timing_name(board.timing), timing_from)
+            .arg(board.prg_ram / 1024);
     return header;
 }

@@ -90,7 +90,8 @@ TEST_F(ScriptsA, TaitoSaveFilesFillTheChipsRamAndNeverItsRegisters)
         layout.battery = true;
         insert(make_test_image(layout));
         const QString path = dir.filePath("save.sav");
-        write_bytes(path.toStdString(), std::vector<uint8_t>(0x2000, board.fill));
+        // A file of exactly what the chip keeps: a larger one is refused.
+        write_bytes(path.toStdString(), std::vector<uint8_t>(board.kept, board.fill));
         if (!run_job(board.mapper, WriteRam, path, 0, 0, 0x2000))
             continue;
         const std::vector<uint8_t> &chip = cartridge().prg_ram().data();

@@ -203,6 +203,7 @@ TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGue
                                                    QString::fromUtf8("Description: パックマン")}));
     std::vector<uint8_t> nes2 = image;
     nes2[7] = 0x08;
+    nes2[10] = 0x07; // 8 KiB of work RAM, as an iNES 1.0 reader would give
     EXPECT_EQ(read_bytes(path("out.nes").toStdString()), nes2) << "NES 2.0, mapper 0, horizontal, 16K and 8K";
 
     EXPECT_EQ(run({"dump", path("tetris.nes"), "--title", "tetris"}), 2);
@@ -238,9 +239,11 @@ TEST_F(CliCatalogueTest, DumpByTitleIsCheckedAndTeachesInfoTheCartridge)
     const std::vector<uint8_t> dumped = read_bytes(path("out.nes").toStdString());
     std::vector<uint8_t> nes2 = image;
     nes2[7] = 0x08;
+    nes2[10] = 0x07; // 8 KiB of work RAM, as an iNES 1.0 reader would give
     EXPECT_EQ(dumped, nes2) << "NES 2.0, mapper 0, vertical, the release's sizes";
-    EXPECT_TRUE(lines.contains("NES 2.0 header: mapper 0, PRG 32K, CHR 8K, CHR RAM 0K; mirroring VERTICAL "
-                               "(catalogue), battery save 0 bytes (catalogue), timing NTSC (catalogue)"));
+    EXPECT_TRUE(lines.contains(
+        "NES 2.0 header: mapper 0, PRG 32K, CHR 8K, CHR RAM 0K; mirroring VERTICAL "
+        "(catalogue), battery save 0 bytes (catalogue), work RAM 8K (assumed), timing NTSC (catalogue)"));
 
     const uint32_t key = crc32(image.data() + 16 + 0x6000, 0x2000);
     const std::string row =

@@ -165,11 +165,12 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     const std::vector<uint8_t> dumped = read_bytes(file("fight.nes"));
     // NES 2.0: mapper 0, horizontal from the catalogue, no save, NTSC (a Japanese release).
     EXPECT_EQ(slice(dumped, 0, 16),
-              (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x08, 0, 0, 0, 0, 0, 0, 0, 0}));
+              (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x08, 0, 0, 0x07, 0, 0, 0, 0, 0}));
     EXPECT_EQ(slice(dumped, 16, dumped.size() - 16), slice(image, 16, image.size() - 16));
     // The image's checksums are not the release's, so its header values are the panel's.
-    EXPECT_TRUE(lines.contains("NES 2.0 header: mapper 0, PRG 16K, CHR 8K, CHR RAM 0K; mirroring HORIZONTAL "
-                               "(panel), battery save 0 bytes (panel), timing NTSC (unknown region)"))
+    EXPECT_TRUE(lines.contains(
+        "NES 2.0 header: mapper 0, PRG 16K, CHR 8K, CHR RAM 0K; mirroring HORIZONTAL "
+        "(panel), battery save 0 bytes (panel), work RAM 8K (assumed), timing NTSC (unknown region)"))
         << lines.join('\n').toStdString();
 
     ASSERT_EQ(run({"dump", path("fight.nes"), "--header", "ines", "-q"}), 0);

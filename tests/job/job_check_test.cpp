@@ -4,6 +4,8 @@
 #include "crc_forge.h"
 #include "job_fixture.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // スパルタンＸ: NROM, 32 KiB PRG, 8 KiB CHR, vertical.
@@ -55,9 +57,10 @@ TEST_F(JobFixture, DumpIsCheckedAgainstTheKnownGoodDumps)
         insert(c.image);
         prepare(Dump, nrom, path("dump.nes"));
         ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
-        ASSERT_GE(lines.size(), 3);
-        EXPECT_TRUE(lines[lines.size() - 2].startsWith("CHR CRC: 0x"));
-        EXPECT_EQ(lines.last(), c.line) << "the check follows the CRC lines";
+        // A match also teaches Info the cartridge, in a line after the check.
+        const int chr_crc = lines.indexOf(QRegularExpression("CHR CRC: 0x[0-9a-f]{8}"));
+        ASSERT_GE(chr_crc, 0) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.value(chr_crc + 1), c.line) << "the check follows the CRC lines";
         EXPECT_EQ(read_file(path("dump.nes")).size(), c.image.size());
     }
 }

@@ -256,7 +256,8 @@ TEST_F(MainTabTest, DumpThroughTheWindow)
     EXPECT_EQ(lines.mid(0, 2), (QStringList{"Reading data from ROM to file:", dump}));
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", "<hr>"}));
     QByteArray nes2(reinterpret_cast<const char *>(image.data()), int(image.size()));
-    nes2[7] = char(0x08); // the dump's header is NES 2.0
+    nes2[7] = char(0x08);  // the dump's header is NES 2.0
+    nes2[10] = char(0x07); // with 8 KiB of work RAM, as an iNES 1.0 reader would give
     EXPECT_EQ(read_all(dump), nes2);
     auto *progress = tab_.findChild<QProgressBar *>("progress");
     EXPECT_EQ(progress->value(), 1) << "a finished job shows a full bar";
