@@ -10,7 +10,7 @@ QString last_job_log_path()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
     QString folder = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification says to ignore a relative path.
+    // The XDG base directory rules say a relative path is to be ignored.
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         folder = QDir::homePath() + QStringLiteral("/.local/state");
 #endif
