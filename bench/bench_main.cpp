@@ -42,6 +42,7 @@ int main(int argc, char **argv)
     std::vector<Comparison> report = device_benches(mount_point, work.path().toStdString(), runs);
     report.push_back(startup(QApplication::applicationFilePath().toStdString(), runs));
     report.push_back(crc32_throughput(runs * 4));
+    report.push_back(sha1_throughput(runs * 4));
     print_report(report);
     return 0;
 }
