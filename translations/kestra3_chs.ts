@@ -287,6 +287,30 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>List the saves that write-ram kept before it replaced them, oldest first.</source>
         <translation>按从旧到新的顺序列出 write-ram 在替换前保存的存档。</translation>
     </message>
+    <message>
+        <source>--report names the image file %1; give the report a file of its own</source>
+        <translation>--report 指向了镜像文件 %1；请为报告另指定一个文件</translation>
+    </message>
+    <message>
+        <source>also write the dump&apos;s record (release, board, header, checksums) as JSON</source>
+        <translation>同时以 JSON 写出转储记录（发行版本、电路板、文件头、校验和）</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <source>The report could not be put in place: %1</source>
+        <translation>无法将报告放到指定位置：%1</translation>
+    </message>
+    <message>
+        <source>the job gave no record</source>
+        <translation>任务没有给出记录</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -545,6 +569,22 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The cartridge&apos;s old save was kept in %1</source>
         <translation>卡带的旧存档已保存到 %1</translation>
+    </message>
+    <message>
+        <source>PRG SHA-1: </source>
+        <translation>PRG SHA-1: </translation>
+    </message>
+    <message>
+        <source>CHR SHA-1: </source>
+        <translation>CHR SHA-1: </translation>
+    </message>
+    <message>
+        <source>ROM SHA-1 (PRG and CHR, without the header): </source>
+        <translation>ROM SHA-1（PRG 和 CHR，不含文件头）: </translation>
+    </message>
+    <message>
+        <source>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</source>
+        <translation>PRG 和 CHR 与目录中已知的正确转储一致，因此卡带只读取了一次。</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,30 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>List the saves that write-ram kept before it replaced them, oldest first.</source>
         <translation>List the saves that write-ram kept before it replaced them, oldest first.</translation>
     </message>
+    <message>
+        <source>--report names the image file %1; give the report a file of its own</source>
+        <translation>--report names the image file %1; give the report a file of its own</translation>
+    </message>
+    <message>
+        <source>also write the dump&apos;s record (release, board, header, checksums) as JSON</source>
+        <translation>also write the dump&apos;s record (release, board, header, checksums) as JSON</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>The report could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be put in place: %1</source>
+        <translation>The report could not be put in place: %1</translation>
+    </message>
+    <message>
+        <source>the job gave no record</source>
+        <translation>the job gave no record</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -545,6 +569,22 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The cartridge&apos;s old save was kept in %1</source>
         <translation>The cartridge&apos;s old save was kept in %1</translation>
+    </message>
+    <message>
+        <source>PRG SHA-1: </source>
+        <translation>PRG SHA-1: </translation>
+    </message>
+    <message>
+        <source>CHR SHA-1: </source>
+        <translation>CHR SHA-1: </translation>
+    </message>
+    <message>
+        <source>ROM SHA-1 (PRG and CHR, without the header): </source>
+        <translation>ROM SHA-1 (PRG and CHR, without the header): </translation>
+    </message>
+    <message>
+        <source>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</source>
+        <translation>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,30 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>List the saves that write-ram kept before it replaced them, oldest first.</source>
         <translation>write-ram が置き換える前に保存したセーブを、古い順に一覧表示します。</translation>
     </message>
+    <message>
+        <source>--report names the image file %1; give the report a file of its own</source>
+        <translation>--report がイメージファイル %1 を指しています。レポートには別のファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>also write the dump&apos;s record (release, board, header, checksums) as JSON</source>
+        <translation>ダンプの記録（リリース、基板、ヘッダー、チェックサム）を JSON でも書き出す</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>レポートを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The report could not be put in place: %1</source>
+        <translation>レポートを所定の場所に置けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the job gave no record</source>
+        <translation>ジョブが記録を出しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -545,6 +569,22 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The cartridge&apos;s old save was kept in %1</source>
         <translation>カートリッジの古いセーブを %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>PRG SHA-1: </source>
+        <translation>PRG SHA-1: </translation>
+    </message>
+    <message>
+        <source>CHR SHA-1: </source>
+        <translation>CHR SHA-1: </translation>
+    </message>
+    <message>
+        <source>ROM SHA-1 (PRG and CHR, without the header): </source>
+        <translation>ROM SHA-1（PRG と CHR、ヘッダーなし）: </translation>
+    </message>
+    <message>
+        <source>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</source>
+        <translation>PRG と CHR がカタログの正しいダンプと一致したため、カートリッジの読み込みは 1 回で済みました。</translation>
     </message>
 </context>
 <context>

@@ -141,15 +141,30 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
             return kExitUsage;
         }
     }
+    QString report_target;
+    if (!options.report.isEmpty()) {
+        QString refusal = output_refusal(options.report, report_target);
+        if (refusal.isEmpty() && report_target == target)
+            refusal = Cli::tr("--report names the image file %1; give the report a file of its own")
+                          .arg(options.report);
+        if (!refusal.isEmpty()) {
+            console.message("kestra3-cli: " + refusal);
+            return kExitUsage;
+        }
+    }
     std::optional<TitleChoice> title;
     if (!options.title.isEmpty() && !(title = choose_title(options.title, console)))
         return kExitUsage;
     std::unique_ptr<StagedOutput> staged;
-    if (writes_file) {
-        staged = std::make_unique<StagedOutput>(target);
-        if (!staged->isValid()) {
+    std::unique_ptr<StagedOutput> report;
+    for (const auto &[output, destination] :
+         {std::pair{&staged, writes_file ? target : QString()}, std::pair{&report, report_target}}) {
+        if (destination.isEmpty())
+            continue;
+        *output = std::make_unique<StagedOutput>(destination);
+        if (!(*output)->isValid()) {
             console.message("kestra3-cli: " +
-                            Cli::tr("cannot write beside %1: %2").arg(target, staged->error()));
+                            Cli::tr("cannot write beside %1: %2").arg(destination, (*output)->error()));
             return kExitUsage;
         }
     }
@@ -182,6 +197,7 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
     if (!prepare_job(controller, job_request(options, parameters, job_file, operation), &id, console))
         return kExitFailed;
     JobSession session(controller, console, context.interrupts, staged.get(), options.verbose);
+    session.set_report(report.get());
     return session.run(options.file);
 }
 

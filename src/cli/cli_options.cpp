@@ -64,6 +64,7 @@ enum class OptionId {
     Reader,
     SingleRead,
     Header,
+    Report,
     Scripts,
     Quiet,
     Verbose,
@@ -101,6 +102,8 @@ const OptionEntry kOptions[] = {
      QT_TRANSLATE_NOOP("Cli", "read the cartridge once, without the second read that checks the contact")},
     {OptionId::Header, "header", 0, "FORMAT", bit(CliCommand::Dump),
      QT_TRANSLATE_NOOP("Cli", "the image's header: nes2 (the default) or ines, iNES 1.0 for old tools")},
+    {OptionId::Report, "report", 0, "FILE", bit(CliCommand::Dump),
+     QT_TRANSLATE_NOOP("Cli", "also write the dump's record (release, board, header, checksums) as JSON")},
     {OptionId::Scripts, "scripts", 0, "DIR", kJobs,
      QT_TRANSLATE_NOOP("Cli", "mapper scripts from DIR, not from the mapper directory beside the program")},
     {OptionId::Quiet, "quiet", 'q', nullptr, kEvery,
@@ -241,6 +244,11 @@ bool apply_option(const OptionEntry &o, const QString &value, CliOptions &option
             options.ines_header = value == QLatin1String("ines");
         else
             expected = Cli::tr("nes2 or ines");
+        break;
+    case OptionId::Report:
+        options.report = value;
+        if (value.isEmpty())
+            expected = Cli::tr("a file name");
         break;
     case OptionId::Quiet: options.quiet = true; break;
     case OptionId::Verbose: options.verbose = true; break;

@@ -23,6 +23,7 @@ struct CliOptions {
     QString reader;
     bool single_read = false; ///< dump: one read, without the second that checks the contact
     bool ines_header = false; ///< dump: --header ines, an iNES 1.0 header in place of NES 2.0
+    QString report;           ///< dump: where to write the dump's JSON record; empty for none
     QString scripts_dir;      ///< empty: the mapper directory beside the executable
     bool quiet = false;
     bool verbose = false; ///< also the details behind a failure (a script's call stack)

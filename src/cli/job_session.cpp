@@ -8,6 +8,8 @@
 #include "job_report.h"
 #include "staged_output.h"
 
+#include <QFile>
+
 JobSession::JobSession(JobController &controller, CliConsole &console, InterruptSource *interrupts,
                        StagedOutput *staged, bool details)
     : controller_(controller), console_(console), interrupts_(interrupts), staged_(staged), details_(details)
@@ -70,12 +72,20 @@ void JobSession::on_result(int err)
     loop_.quit();
     if (ended_)
         return;
-    if (err == JobSucceeded && staged_) {
-        QString reason;
-        if (!staged_->commit(reason)) {
-            console_.message(Cli::tr("The file could not be put in place: %1").arg(reason));
-            err = 0;
-        }
+    QString reason;
+    // The report is written first: a job whose record cannot be kept
+    // leaves the image's destination as it was.
+    if (err == JobSucceeded && report_ && !write_report(reason)) {
+        console_.message(Cli::tr("The report could not be written: %1").arg(reason));
+        err = JobFailed;
+    }
+    if (err == JobSucceeded && staged_ && !staged_->commit(reason)) {
+        console_.message(Cli::tr("The file could not be put in place: %1").arg(reason));
+        err = JobFailed;
+    }
+    if (err == JobSucceeded && report_ && !report_->commit(reason)) {
+        console_.message(Cli::tr("The report could not be put in place: %1").arg(reason));
+        err = JobFailed;
     }
     const QString result = job_result_line(err);
     if (!result.isEmpty())
@@ -103,6 +113,8 @@ void JobSession::end_now()
     status_ = kExitInterrupted;
     controller_.cancel();
     console_.end_progress();
+    if (report_)
+        report_->discard();
     if (staged_) {
         staged_->discard();
         console_.message(Cli::tr("Interrupted: the job did not finish and no file was written."));
@@ -113,4 +125,24 @@ void JobSession::end_now()
     if (interrupts_)
         interrupts_->end_program();
     // Still here: the job is waited for and its remaining reports dropped.
+}
+
+bool JobSession::write_report(QString &reason)
+{
+    const QByteArray &record = controller_.record().dump_report;
+    QFile file(report_->path());
+    if (record.isEmpty()) {
+        reason = Cli::tr("the job gave no record");
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.flush()) {
+        reason = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }

@@ -28,6 +28,10 @@ public:
     JobSession(JobController &controller, CliConsole &console, InterruptSource *interrupts,
                StagedOutput *staged, bool details);
 
+    /// A dump also writes its JSON record there, committed after the image;
+    /// the job fails when the record cannot be written. Before run().
+    void set_report(StagedOutput *report) { report_ = report; }
+
     /// Starts the prepared job, waits for its end and returns the exit
     /// status; shown_file is the file as the user named it. GUI-less main
     /// thread, with its event loop idle.
@@ -41,11 +45,14 @@ private:
     void on_result(int err);
     void on_interrupt();
     void end_now();
+    /// The job's record into the report's staged file; false with a reason.
+    bool write_report(QString &reason);
 
     JobController &controller_;
     CliConsole &console_;
     InterruptSource *interrupts_;
     StagedOutput *staged_;
+    StagedOutput *report_ = nullptr;
     bool details_;
     QEventLoop loop_;
     int status_ = 0;

@@ -26,16 +26,6 @@ QString kib(uint32_t bytes)
     return QString::number(bytes / 1024);
 }
 
-/// "Japanese title (publisher, date)" from the title table, else the
-/// verification table's title.
-QString release_name(const KnownRelease &release)
-{
-    if (release.title)
-        return QStringLiteral("%1 (%2, %3)")
-            .arg(text(release.title->titleJp), text(release.title->publisher), text(release.title->date));
-    return release.verified ? text(release.verified->title) : QString();
-}
-
 QString match_line(const DumpCheck &check)
 {
     const QString name = release_name(check.release);
@@ -67,10 +57,10 @@ void add_repeat_lines(QStringList &lines, bool is_prg, const AreaRepeat &repeat,
         return;
     lines << (is_prg ? WorkerTexts::tr(
                            "The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, "
-                           "CRC 0x%3.")
+                           "CRC 0x%3. Choose PRG %2K.")
                      : WorkerTexts::tr(
                            "The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, "
-                           "CRC 0x%3."))
+                           "CRC 0x%3. Choose CHR %2K."))
                  .arg(kib(size), kib(repeat.realSize), hex(repeat.realCrc));
     if (repeat.release.found())
         lines << (is_prg ? WorkerTexts::tr("Those %1 KB are the PRG of %2.")
@@ -79,6 +69,14 @@ void add_repeat_lines(QStringList &lines, bool is_prg, const AreaRepeat &repeat,
 }
 
 } // namespace
+
+QString release_name(const KnownRelease &release)
+{
+    if (release.title)
+        return QStringLiteral("%1 (%2, %3)")
+            .arg(text(release.title->titleJp), text(release.title->publisher), text(release.title->date));
+    return release.verified ? text(release.verified->title) : QString();
+}
 
 QStringList dump_check_report(const DumpCheck &check, uint32_t prg_size, uint32_t chr_size)
 {

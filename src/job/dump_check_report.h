@@ -8,6 +8,10 @@
 // The lines a dump job logs after its CRC lines, in the worker's
 // translation context.
 
+/// "Japanese title (publisher, date)" from the title table, else the
+/// verification table's title; empty for no release.
+QString release_name(const KnownRelease &release);
+
 /// How the dump meets the known good dumps: the match (or its absence) in
 /// one line, then for an area read larger than the cartridge the size it
 /// really holds and the release that smaller area is.

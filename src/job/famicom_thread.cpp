@@ -2,7 +2,6 @@
 
 #include "area_comparison.h"
 #include "command_set.h"
-#include "crc32.h"
 #include "dump_check_report.h"
 #include "dump_header.h"
 #include "flash_id.h"
@@ -18,6 +17,8 @@
 #include "script.h"
 #include "transport.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -78,6 +79,7 @@ void FamicomThread::run()
     job_.prg_cursor = 0;
     job_.chr_cursor = 0;
     job_.found_mirroring = -1;
+    job_.dump_report.clear();
     job_.failure = JobFailure::None;
     job_.buffer = std::vector<uint8_t>();
     job_.report_phase(JobPhase::Preparing);
@@ -134,7 +136,7 @@ bool FamicomThread::run_job()
         return false;
     }
     switch (job_.operation) {
-    case Dump: return read_filled_its_areas() && second_read_agrees() && save_image();
+    case Dump: return read_filled_its_areas() && dump_is_proven() && save_image();
     case ReadRam:
         return read_filled_its_areas() && second_read_agrees() && save_ram_answers(job_.buffer) &&
                save_buffer();
@@ -444,25 +446,40 @@ bool FamicomThread::save_image()
         emit log(tr("Mirroring found on the cartridge: %1")
                      .arg(QLatin1String(entry_with_value(kMirList, job_.found_mirroring)->name)));
     const uint8_t *prg = job_.buffer.data() + kImageHeaderSize;
-    const DumpCheck check =
-        check_dump(prg, uint32_t(job_.prg_size), prg + job_.prg_size, uint32_t(job_.chr_size));
+    const uint8_t *chr = prg + job_.prg_size;
+    const KnownRelease release = check_.match == DumpMatch::Both ? check_.release : KnownRelease();
+    const DumpHeader header = dump_header(job_.mapper, job_.prg_size, job_.chr_size, job_.mirroring,
+                                          job_.ram_size, job_.found_mirroring, release);
     if (job_.ines_header) {
         write_ines_header(job_.buffer.data(), job_.prg_size, job_.chr_size, job_.mapper, header_mirroring,
                           job_.ram_size);
     } else {
-        const KnownRelease release = check.match == DumpMatch::Both ? check.release : KnownRelease();
-        const DumpHeader header = dump_header(job_.mapper, job_.prg_size, job_.chr_size, job_.mirroring,
-                                              job_.ram_size, job_.found_mirroring, release);
         write_nes2_header(job_.buffer.data(), header.board);
         emit log(header.line);
     }
-    emit log(tr("PRG CRC: 0x") + hex(crc32(prg, uint32_t(job_.prg_size))));
-    emit log(tr("CHR CRC: 0x") + hex(crc32(prg + job_.prg_size, uint32_t(job_.chr_size))));
-    for (const QString &line : dump_check_report(check, uint32_t(job_.prg_size), uint32_t(job_.chr_size)))
+    DumpFacts facts;
+    facts.prg = area_hashes(prg, uint32_t(job_.prg_size));
+    facts.chr = area_hashes(chr, uint32_t(job_.chr_size));
+    facts.rom = area_hashes(prg, uint32_t(job_.prg_size + job_.chr_size));
+    emit log(tr("PRG CRC: 0x") + hex(facts.prg.crc));
+    emit log(tr("CHR CRC: 0x") + hex(facts.chr.crc));
+    emit log(tr("PRG SHA-1: ") + sha1_text(facts.prg.sha1));
+    emit log(tr("CHR SHA-1: ") + sha1_text(facts.chr.sha1));
+    emit log(tr("ROM SHA-1 (PRG and CHR, without the header): ") + sha1_text(facts.rom.sha1));
+    for (const QString &line : dump_check_report(check_, uint32_t(job_.prg_size), uint32_t(job_.chr_size)))
         emit log(line);
     if (!save_buffer())
         return false;
-    const QString learned = learn_from_dump(check, uint32_t(job_.cart_crc), prg, uint32_t(job_.prg_size),
+    facts.program =
+        QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+    facts.when = QDateTime::currentDateTimeUtc();
+    facts.release = release_name(release);
+    facts.board = header.board;
+    facts.nes2 = !job_.ines_header;
+    std::copy(job_.buffer.begin(), job_.buffer.begin() + kImageHeaderSize, facts.header);
+    facts.proof = proof_;
+    job_.dump_report = dump_report_json(facts);
+    const QString learned = learn_from_dump(check_, uint32_t(job_.cart_crc), prg, uint32_t(job_.prg_size),
                                             job_.mapper, header_mirroring);
     if (!learned.isEmpty())
         emit log(learned);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dump_check.h"
+#include "dump_report.h"
 #include "job_record.h"
 
 #include <QMetaType>
@@ -89,7 +91,10 @@ private:
     std::vector<WrittenArea> image_areas() const;
     /// Write RAM: the save bytes the script wrote.
     std::vector<WrittenArea> save_area() const;
-    /// Dump: reads every area a second time and compares the two reads.
+    /// Dump: checks the first read against the catalogue, then reads again
+    /// unless a single read was asked for or the catalogue proves the read.
+    bool dump_is_proven();
+    /// Dump and Read RAM: reads every area a second time and compares the two reads.
     bool second_read_agrees();
     /// Flash and Write RAM: reads the written areas back and compares them.
     bool verify_written(const std::vector<WrittenArea> &written);
@@ -98,6 +103,9 @@ private:
 
     Record job_{*this};
     JobPhase phase_ = JobPhase::Preparing;
+    /// Dump: the first read against the known good dumps, and what proved it.
+    DumpCheck check_;
+    DumpProof proof_ = DumpProof::None;
     // The read-back counts in the progress bar: this pass of passes_.
     int pass_ = 0;
     int passes_ = 1;

@@ -102,10 +102,31 @@ void FamicomThread::lay_out_read_back(int save_size)
     pass_ = 1;
 }
 
+bool FamicomThread::dump_is_proven()
+{
+    const uint8_t *prg = job_.buffer.data() + kImageHeaderSize;
+    check_ = check_dump(prg, uint32_t(job_.prg_size), prg + job_.prg_size, uint32_t(job_.chr_size));
+    if (job_.single_read) {
+        proof_ = check_.match == DumpMatch::Both ? DumpProof::Catalogue : DumpProof::None;
+        return true;
+    }
+    // A misread area keeps its release's CRC-32 by a chance of one in 2^32,
+    // far less often than a second read through a bad contact agrees with it.
+    if (check_.match == DumpMatch::Both) {
+        proof_ = DumpProof::Catalogue;
+        passes_ = 1;
+        emit set_progress(job_.expected, job_.expected);
+        emit log(tr("The PRG and CHR match a catalogued known-good dump, so the cartridge was read once."));
+        return true;
+    }
+    if (!second_read_agrees())
+        return false;
+    proof_ = DumpProof::ReadsAgree;
+    return true;
+}
+
 bool FamicomThread::second_read_agrees()
 {
-    if (job_.operation == Dump && job_.single_read)
-        return true;
     const std::vector<uint8_t> first = std::move(job_.buffer);
     lay_out_read_back(int(first.size()));
     if (!script_read_back(&job_, ReadBack::SecondRead).completed || !read_filled_its_areas())

@@ -11,13 +11,17 @@
 #include "no_drives.h"
 #include "qstring_print.h"
 #include "reader_on_drive.h"
+#include "sha1.h"
 #include "test_image.h"
 #include "virtual_device.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -39,6 +43,9 @@ namespace {
 // Two cartridges of the shipped catalogue, by the checksum of their $E000 window.
 constexpr uint32_t kTenYardFight = 0x0E4C4B38;  // NROM, 16K + 8K, horizontal, no save
 constexpr uint32_t kAResshaDeIkou = 0xB5DB1447; // MMC1, 128K + 16K, mapper-switched, SRAM 8KB
+// The checksums of 10-Yard Fight's whole PRG and CHR, as the catalogue gives them.
+constexpr uint32_t kTenYardFightPrg = 0xB7E8DECA;
+constexpr uint32_t kTenYardFightChr = 0x9C124A53;
 
 const QStringList kTenYardFightReport = {
     "",
@@ -160,7 +167,7 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_EQ(lines.mid(kTenYardFightReport.size(), 6),
               (QStringList{"Reading data from ROM to file:", path("fight.nes"), "Start dump PRG...",
                            "Dump PRG finish.", "Start dump CHR...", "Dump CHR finish."}));
-    EXPECT_TRUE(lines.value(lines.size() - 4).startsWith("PRG CRC: 0x"));
+    EXPECT_TRUE(lines.value(lines.size() - 7).startsWith("PRG CRC: 0x"));
     EXPECT_EQ(lines.last(), ">Success!");
     const std::vector<uint8_t> dumped = read_bytes(file("fight.nes"));
     // NES 2.0: mapper 0, horizontal from the catalogue, no save, NTSC (a Japanese release).
@@ -188,6 +195,105 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_EQ(again[6], 0x03) << "vertical mirroring and battery";
     EXPECT_EQ(slice(again, 16 + 0x4000, 0x4000), slice(image, 16, 0x4000));
     EXPECT_EQ(dir_entries(), QStringList{"fight.nes"}) << "no temporary file is left behind";
+}
+
+std::string hex_sha1(const uint8_t *data, size_t size)
+{
+    const Sha1Digest digest = sha1(data, size);
+    return QByteArray(reinterpret_cast<const char *>(digest.data()), int(digest.size()))
+        .toHex()
+        .toStdString();
+}
+
+TEST_F(CliJobTest, DumpReportIsAJsonRecordOfTheDumpAndHowItWasProven)
+{
+    TestImageLayout layout;
+    layout.prg_size = 0x4000;
+    layout.chr_size = 0x2000;
+    std::vector<uint8_t> catalogued = catalogued_image(layout, 0x2000, kTenYardFight);
+    forge_crc32(catalogued.data() + 16, 0x4000, 0x10, kTenYardFightPrg);
+    forge_crc32(catalogued.data() + 16 + 0x4000, 0x2000, 0x10, kTenYardFightChr);
+    const QStringList unknown_options{"--mapper", "0", "--prg", "32K", "--chr", "8K"};
+    const struct {
+        const char *what;
+        std::vector<uint8_t> cartridge;
+        QStringList options;
+        int reads;
+        const char *verified_by;
+    } cases[] = {
+        {"catalogued", catalogued, {}, 1, "catalogued known-good dump"},
+        {"unknown", make_test_image({}), unknown_options, 2, "two reads agree"},
+        {"unknown, single read", make_test_image({}), unknown_options + QStringList{"--single-read"}, 1,
+         "none"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        insert(c.cartridge);
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+        ASSERT_EQ(run(QStringList{"dump", path("out.nes"), "--report", path("out.json")} + c.options), 0)
+            << out_.toStdString();
+        EXPECT_EQ(out_lines().filter("again...").size(), c.reads == 2 ? 2 : 0);
+        EXPECT_EQ(out_lines().contains("The PRG and CHR match a catalogued known-good dump, so the cartridge "
+                                       "was read once."),
+                  c.reads == 1 && c.options.isEmpty());
+        const std::vector<uint8_t> image = read_bytes(file("out.nes"));
+        const std::vector<uint8_t> json = read_bytes(file("out.json"));
+        QJsonParseError error;
+        const QJsonObject record =
+            QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(json.data()), int(json.size())),
+                                    &error)
+                .object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError);
+        EXPECT_TRUE(record["program"].toString().endsWith(QCoreApplication::applicationVersion()));
+        const QDateTime when = QDateTime::fromString(record["date"].toString(), Qt::ISODate);
+        EXPECT_TRUE(when >= before && when <= QDateTime::currentDateTimeUtc())
+            << record["date"].toString().toStdString();
+        EXPECT_EQ(record["reads"].toInt(), c.reads);
+        EXPECT_EQ(record["verified_by"].toString(), c.verified_by);
+        const QJsonObject header = record["header"].toObject();
+        EXPECT_EQ(header["format"].toString(), "NES 2.0");
+        EXPECT_EQ(QByteArray::fromHex(header["bytes"].toString().toLatin1()),
+                  QByteArray(reinterpret_cast<const char *>(image.data()), 16));
+        const uint32_t prg_size = image[4] * 0x4000u;
+        const uint32_t chr_size = image[5] * 0x2000u;
+        const struct {
+            const char *area;
+            size_t offset;
+            uint32_t size;
+        } areas[] = {
+            {"prg", 16, prg_size}, {"chr", 16 + prg_size, chr_size}, {"rom", 16, prg_size + chr_size}};
+        for (const auto &area : areas) {
+            const QJsonObject hashes = record[area.area].toObject();
+            EXPECT_EQ(hashes["size"].toInt(), int(area.size)) << area.area;
+            EXPECT_EQ(hashes["crc32"].toString().toUInt(nullptr, 16),
+                      crc32(image.data() + area.offset, area.size))
+                << area.area;
+            EXPECT_EQ(hashes["sha1"].toString().toStdString(),
+                      hex_sha1(image.data() + area.offset, area.size))
+                << area.area;
+        }
+        const QJsonObject board = record["board"].toObject();
+        EXPECT_EQ(board["mapper"].toInt(), 0);
+        if (c.options.isEmpty()) {
+            EXPECT_EQ(record["release"].toString(),
+                      QString::fromUtf8("１０ヤードファイト [V1.1] (アイレム, 1985/8/30)"));
+            EXPECT_EQ(board["mirroring"].toString(), "horizontal");
+        } else {
+            EXPECT_TRUE(record["release"].isNull());
+        }
+    }
+    EXPECT_EQ(dir_entries(), (QStringList{"out.json", "out.nes"})) << "no temporary file is left behind";
+
+    // Where the report cannot go, the cartridge is not read and nothing is written.
+    const std::vector<uint8_t> earlier = read_bytes(file("out.nes"));
+    for (const QString &report : {path("out.nes"), path("nowhere/out.json"), path("")}) {
+        EXPECT_EQ(run(QStringList{"dump", path("out.nes"), "--report", report} + unknown_options), 2)
+            << report.toStdString();
+        EXPECT_TRUE(out_.isEmpty());
+        EXPECT_EQ(err_.count('\n'), 1) << err_.toStdString();
+        EXPECT_EQ(read_bytes(file("out.nes")), earlier);
+    }
+    EXPECT_EQ(dir_entries(), (QStringList{"out.json", "out.nes"}));
 }
 
 TEST_F(CliJobTest, SaveRamRoundTripWithTheCataloguesRamSize)

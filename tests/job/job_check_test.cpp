@@ -38,29 +38,41 @@ TEST_F(JobFixture, DumpIsCheckedAgainstTheKnownGoodDumps)
     std::vector<uint8_t> both = prg_only;
     forge_area(both, 0x8000, 0x2000, kSpartanXChr);
 
+    // A match proves the first read, so only the others are read twice.
     const struct {
         const char *what;
         std::vector<uint8_t> image;
         QString line;
+        int reads;
     } cases[] = {
-        {"match", both, "The dump matches a known good dump: " + kSpartanX + "."},
+        {"match", both, "The dump matches a known good dump: " + kSpartanX + ".", 1},
         {"CHR differs", prg_only,
          "Warning: the PRG matches " + kSpartanX +
              ", but the CHR does not: that release has 8 KB of CHR, CRC 0x92453eca. Check the CHR size and "
-             "clean the cartridge's contacts."},
+             "clean the cartridge's contacts.",
+         2},
         {"no match", make_test_image(nrom),
          "The image matches no catalogued release: an unlisted revision, a homebrew, or a wrong mapper or "
-         "size."},
+         "size.",
+         2},
     };
+    const QString read_once =
+        "The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         insert(c.image);
         prepare(Dump, nrom, path("dump.nes"));
         ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter("again...").size(), c.reads == 2 ? 2 : 0);
+        EXPECT_EQ(lines.contains("The two reads agree."), c.reads == 2);
+        EXPECT_EQ(lines.indexOf(read_once), c.reads == 1 ? lines.indexOf("Dump CHR finish.") + 1 : -1)
+            << lines.join('\n').toStdString();
+        const int total = int(c.image.size()) * c.reads;
+        EXPECT_EQ(progress[progress.size() - 2], std::make_pair(total, total));
         // A match also teaches Info the cartridge, in a line after the check.
         const int chr_crc = lines.indexOf(QRegularExpression("CHR CRC: 0x[0-9a-f]{8}"));
         ASSERT_GE(chr_crc, 0) << lines.join('\n').toStdString();
-        EXPECT_EQ(lines.value(chr_crc + 1), c.line) << "the check follows the CRC lines";
+        EXPECT_EQ(lines.value(chr_crc + 4), c.line) << "the check follows the checksum lines";
         EXPECT_EQ(read_file(path("dump.nes")).size(), c.image.size());
     }
 }
@@ -77,7 +89,8 @@ TEST_F(JobFixture, AnAreaReadLargerThanTheCartridgeIsSaid)
         (QStringList{
             "The image matches no catalogued release: an unlisted revision, a homebrew, or a "
             "wrong mapper or size.",
-            "The PRG area was read larger than the cartridge: its 256 KB repeat 128 KB, CRC 0xbf3635cf.",
+            "The PRG area was read larger than the cartridge: its 256 KB repeat 128 KB, CRC 0xbf3635cf. "
+            "Choose PRG 128K.",
             QString::fromUtf8("Those 128 KB are the PRG of 魔界村 (カプコン, 1986/6/13).")}));
 }
 

@@ -2,6 +2,7 @@
 #include "crc32.h"
 #include "job_fixture.h"
 #include "no_drives.h"
+#include "sha1.h"
 
 #include <QDir>
 #include <algorithm>
@@ -37,6 +38,12 @@ QString crc_line(const char *area, const uint8_t *data, uint32_t size)
     return QString(area) + " CRC: 0x" + QStringLiteral("%1").arg(crc32(data, size), 8, 16, QLatin1Char('0'));
 }
 
+QString sha1_text(const uint8_t *data, uint32_t size)
+{
+    const Sha1Digest digest = sha1(data, size);
+    return QByteArray(reinterpret_cast<const char *>(digest.data()), int(digest.size())).toHex();
+}
+
 TEST_F(JobFixture, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
 {
     const Board boards[] = {
@@ -67,6 +74,12 @@ TEST_F(JobFixture, DumpSavesTheCartridgeAsTheImageItWasBuiltFrom)
         EXPECT_EQ(line_starting("PRG CRC: "), crc_line("PRG", prg, board.layout.prg_size));
         EXPECT_EQ(line_starting("CHR CRC: "),
                   crc_line("CHR", prg + board.layout.prg_size, board.layout.chr_size));
+        EXPECT_EQ(line_starting("PRG SHA-1: "), "PRG SHA-1: " + sha1_text(prg, board.layout.prg_size));
+        EXPECT_EQ(line_starting("CHR SHA-1: "),
+                  "CHR SHA-1: " + sha1_text(prg + board.layout.prg_size, board.layout.chr_size));
+        EXPECT_EQ(line_starting("ROM SHA-1 "),
+                  "ROM SHA-1 (PRG and CHR, without the header): " +
+                      sha1_text(prg, board.layout.prg_size + board.layout.chr_size));
         // The second read, which checks the contact, fills the second half of the bar.
         const int expected = int(image.size());
         ASSERT_GE(progress.size(), 2u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -89,6 +90,9 @@ public:
     /// Dump: the mirroring code the script found wired on the cartridge
     /// (mirroring_found), -1 until it reports one; cleared when a job starts.
     int found_mirroring = -1;
+    /// Dump: the JSON record of the dump once its image is saved, which
+    /// the command line's --report writes; cleared when a job starts.
+    QByteArray dump_report;
     /// Flash: what flash_id found of the PRG [0] and CHR [1] chips.
     FlashChipId flash_ids[2];
     /// Write RAM: true while the loaded file holds fewer bytes than the save
