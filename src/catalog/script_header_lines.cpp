@@ -2,12 +2,9 @@
 
 #include "size_text.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
-
-constexpr size_t kHeaderBytes = 4096;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -73,15 +70,4 @@ std::optional<ScriptHeaderLines> parse_script_header_lines(std::string_view text
     if (!has_board)
         return std::nullopt;
     return header;
-}
-
-std::optional<ScriptHeaderLines> read_script_header_lines(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string text(kHeaderBytes, '\0');
-    file.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(file.gcount()));
-    return parse_script_header_lines(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,5 +44,6 @@ struct ScriptHeaderLines {
 /// Nullopt without a board line; a repeated field counts as its last line.
 std::optional<ScriptHeaderLines> parse_script_header_lines(std::string_view text);
 
-/// The header of the script file, nullopt when it cannot be read or has none.
-std::optional<ScriptHeaderLines> read_script_header_lines(const std::string &path);
+/// The most of a script's text, from its start, that its header may take;
+/// the program reads this much of a script to find it.
+constexpr std::size_t kScriptHeaderBytes = 4096;

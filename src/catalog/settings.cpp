@@ -116,11 +116,15 @@ void Settings::showScriptBoards(const QString &scriptsDir)
     for (int mapper = 0; mapper < kMmcCount; ++mapper) {
         const QString path = QDir(scriptsDir).filePath(QString::number(mapper) + ".nut");
         QString board;
-        if (!QFile::exists(path))
+        QFile script(path);
+        if (!script.exists())
             board = tr("(no script)");
-        else if (const std::optional<ScriptHeaderLines> header =
-                     read_script_header_lines(QFile::encodeName(path).toStdString()))
-            board = QString::fromStdString(header->board);
+        else if (script.open(QIODevice::ReadOnly)) {
+            const std::optional<ScriptHeaderLines> header =
+                parse_script_header_lines(script.read(kScriptHeaderBytes).toStdString());
+            if (header)
+                board = QString::fromStdString(header->board);
+        }
         model->setItem(mapper, 1, new QStandardItem(board));
     }
     auto *view = new QTreeView(mmc_combo_);

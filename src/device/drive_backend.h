@@ -6,7 +6,8 @@
 /// The platform layer under the drive transport: mounted volumes seen as
 /// drive letters, and the few file operations the transport needs. Paths
 /// of the form "E:\NAME" name a file in the root of drive E; any other path
-/// is an ordinary file path of the host.
+/// is an ordinary file path of the host. On Windows every path is UTF-8,
+/// which names any file there; elsewhere it is the system's bytes.
 class DriveBackend {
 public:
     virtual ~DriveBackend() = default;

@@ -2,11 +2,48 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <windows.h>
 
 namespace {
 
 constexpr uint64_t kSectorSize = 512;
+
+/// A path of the transport (UTF-8) as the wide file functions take it, so
+/// that a name outside the ANSI code page reaches its file; empty when the
+/// path is not UTF-8.
+std::wstring wide_path(const char *path)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+    if (size <= 0)
+        return {};
+    std::wstring wide(size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), size);
+    wide.resize(size_t(size) - 1);
+    return wide;
+}
+
+/// While it lives, the system answers this thread's look at a drive without
+/// a disk (an empty card-reader slot) with an error instead of asking the
+/// user to insert one.
+class NoCriticalErrorBoxes {
+public:
+    NoCriticalErrorBoxes() { SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous_); }
+    ~NoCriticalErrorBoxes() { SetThreadErrorMode(previous_, nullptr); }
+    NoCriticalErrorBoxes(const NoCriticalErrorBoxes &) = delete;
+    NoCriticalErrorBoxes &operator=(const NoCriticalErrorBoxes &) = delete;
+
+private:
+    DWORD previous_ = 0;
+};
+
+HANDLE open_file(const char *path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
+{
+    const std::wstring wide = wide_path(path);
+    if (wide.empty())
+        return INVALID_HANDLE_VALUE;
+    return CreateFileW(wide.c_str(), access, share, nullptr, disposition, flags, nullptr);
+}
 
 /// Closes a Win32 file handle when it goes out of scope.
 class FileHandle {
@@ -38,8 +75,8 @@ bool seek_to(HANDLE file, uint32_t offset)
 
 int64_t read_at(const char *path, DWORD flags, uint32_t offset, void *dst, uint32_t len)
 {
-    FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, flags, nullptr));
+    const NoCriticalErrorBoxes quiet;
+    FileHandle file(open_file(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, flags));
     if (!file.valid() || !seek_to(file.get(), offset))
         return -1;
     DWORD got = 0;
@@ -96,7 +133,12 @@ class Win32DriveBackend final : public DriveBackend {
 public:
     uint32_t logical_drives() override { return GetLogicalDrives(); }
 
-    unsigned drive_type(const char *root) override { return GetDriveTypeA(root); }
+    unsigned drive_type(const char *root) override
+    {
+        const std::wstring wide = wide_path(root);
+        const NoCriticalErrorBoxes quiet;
+        return wide.empty() ? DRIVE_NO_ROOT_DIR : GetDriveTypeW(wide.c_str());
+    }
 
     int64_t read_uncached(const char *path, uint32_t offset, void *dst, uint32_t len) override
     {
@@ -110,8 +152,8 @@ public:
 
     int64_t write_file(const char *path, const void *src, uint32_t len) override
     {
-        FileHandle file(
-            CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const NoCriticalErrorBoxes quiet;
+        FileHandle file(open_file(path, GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL));
         if (!file.valid())
             return -1;
         DWORD written = 0;

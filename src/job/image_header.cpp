@@ -1,15 +1,13 @@
 #include "image_header.h"
 
 #include "ines_image.h"
-#include "transport.h"
-
-#include <QFile>
+#include "job_files.h"
 
 ImageHeader read_image_header(const QString &path)
 {
     ImageHeader result;
     uint8_t header[kImageHeaderSize] = {};
-    if (file_read_at(QFile::encodeName(path).constData(), header, kImageHeaderSize, 0) < kImageHeaderSize)
+    if (!load_job_file(path, 0, header, kImageHeaderSize))
         return result;
     if (!has_ines_mark(header)) {
         result.check = ImageHeaderCheck::NotInes;

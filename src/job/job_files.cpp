@@ -6,6 +6,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+QByteArray transport_path(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
+}
+
 qint64 job_file_length(const QString &path)
 {
     const QFileInfo info(path);
@@ -14,7 +23,7 @@ qint64 job_file_length(const QString &path)
 
 bool load_job_file(const QString &path, uint32_t offset, uint8_t *dst, uint32_t len)
 {
-    return file_read_at(QFile::encodeName(path).constData(), dst, len, offset) == len;
+    return file_read_at(transport_path(path).constData(), dst, len, offset) == len;
 }
 
 bool save_job_file(const QString &path, const uint8_t *src, qint64 len)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+/// A file name as the device link's file functions take it: UTF-8 on
+/// Windows, since its 8-bit code page cannot name every file; the system's
+/// encoding elsewhere.
+QByteArray transport_path(const QString &path);
 
 /// Byte length of the regular file at path; -1 when there is none.
 qint64 job_file_length(const QString &path);

@@ -3,6 +3,7 @@
 #include "command_set.h"
 #include "crc32.h"
 #include "identification.h"
+#include "job_files.h"
 #include "job_record.h"
 #include "script_header_lines.h"
 #include "transport.h"
@@ -15,7 +16,7 @@
 
 bool use_reader_at(const QString &location)
 {
-    return choose_reader(QFile::encodeName(location).toStdString());
+    return choose_reader(transport_path(location).toStdString());
 }
 
 QString job_script_path(const JobRequest &request)
@@ -31,8 +32,11 @@ std::optional<UnlistedSize> unlisted_size(const JobRequest &request)
 {
     if (!request.operation || *request.operation == Flash)
         return std::nullopt;
+    QFile script(job_script_path(request));
+    if (!script.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const std::optional<ScriptHeaderLines> header =
-        read_script_header_lines(QFile::encodeName(job_script_path(request)).toStdString());
+        parse_script_header_lines(script.read(kScriptHeaderBytes).toStdString());
     if (!header)
         return std::nullopt;
     const JobParameters &p = request.parameters;

@@ -8,6 +8,8 @@
 #include "script_errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTime>
 #include <algorithm>
 #include <chrono>
@@ -137,6 +139,32 @@ bool run_prelude(HSQUIRRELVM v)
     return done;
 }
 
+/// Compiles the script file and runs its top level, which defines its
+/// functions. The file is read through Qt, which names any file on every
+/// system; the compiler gets the path as the user writes it, for its
+/// messages. False when it cannot be read, compiled or run.
+bool run_script_file(HSQUIRRELVM v, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    // Editors on Windows may open the text with a byte order mark.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    const QByteArray name = QDir::toNativeSeparators(path).toUtf8();
+    const SQInteger top = sq_gettop(v);
+    bool done = SQ_SUCCEEDED(sq_compilebuffer(v, text.constData(), text.size(), name.constData(), SQTrue));
+    if (done) {
+        sq_pushroottable(v);
+        done = SQ_SUCCEEDED(sq_call(v, 1, SQFalse, SQTrue));
+    }
+    sq_settop(v, top);
+    return done;
+}
+
 } // namespace
 
 void ScriptVmCloser::operator()(SQVM *v) const
@@ -217,8 +245,7 @@ void script_log_handler(HSQUIRRELVM v, const SQChar *format, ...)
 
 bool script_load(HSQUIRRELVM v, JobRecord *job)
 {
-    const QByteArray path = job->script_path.toLocal8Bit();
-    if (!run_prelude(v) || SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
+    if (!run_prelude(v) || !run_script_file(v, job->script_path)) {
         log_translated(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         log_translated(job, QT_TRANSLATE_NOOP("QObject", "Correct the mapper script, or choose the mapper of "
                                                          "the cartridge's board."));

@@ -142,7 +142,11 @@ TEST(MapperScriptDocs, TheProgramReadsTheHeaderTheChecksPassed)
         ScriptHeader checked;
         std::string error;
         ASSERT_TRUE(read_script_header(file, checked, error)) << error;
-        const std::optional<ScriptHeaderLines> read = read_script_header_lines(file.path);
+        std::ifstream in(file.path, std::ios::binary);
+        std::string start(kScriptHeaderBytes, '\0');
+        in.read(start.data(), std::streamsize(start.size()));
+        start.resize(size_t(in.gcount()));
+        const std::optional<ScriptHeaderLines> read = parse_script_header_lines(start);
         ASSERT_TRUE(read) << file.path;
         EXPECT_EQ(read->board, checked.board) << file.path;
         EXPECT_EQ(read->prg_sizes, as_bytes(checked.prg_sizes)) << file.path;
