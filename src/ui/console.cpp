@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QTextCursor>
 
@@ -15,7 +16,9 @@ void set_up_console(Console *view)
     QPalette palette;
     palette.setBrush(QPalette::Base, QBrush(QColor(112, 146, 190)));
     view->setPalette(palette);
-    QFont font("Courier");
+    // The system's own fixed-pitch font: a named one ("Courier") is missing
+    // on many Windows systems, which then show a proportional serif.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     view->setFont(font);
 }

@@ -11,7 +11,7 @@ public:
     ~Console() override;
 };
 
-/// Gives a log view its look: minimum width, read-only, blue-grey base, Courier 9.
+/// Gives a log view its look: minimum width, read-only, blue-grey base, the system's fixed font at 9 points.
 void set_up_console(Console *view);
 
 /// Appends one entry as a new paragraph and scrolls to it.

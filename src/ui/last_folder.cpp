@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -18,13 +19,22 @@ struct ProgramSettings : QSettings {
     }
 };
 
+/// The user's Documents folder, where dumps and saves belong: never the
+/// program's own folder, which under Program Files is not writable. The
+/// home folder where there is no Documents folder.
+QString first_folder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 } // namespace
 
 QString last_folder()
 {
     const ProgramSettings settings;
     const QString folder = settings.value(kKey).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : first_folder();
 }
 
 void remember_folder_of(const QString &file)

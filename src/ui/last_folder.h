@@ -5,8 +5,9 @@
 /// The folder the file dialogs open in: the one the user last chose a file
 /// in, the program's one stored setting (key "FileDialogs/lastFolder" of
 /// kestra3/kestra3.ini in the user's configuration folder: $XDG_CONFIG_HOME,
-/// else ~/.config, on Linux; %APPDATA% on Windows). The home folder before
-/// any choice, or when that folder is gone. GUI thread.
+/// else ~/.config, on Linux; %APPDATA% on Windows). The user's Documents
+/// folder (the home folder where there is none) before any choice, or when
+/// that folder is gone. GUI thread.
 QString last_folder();
 
 /// Keeps the folder of a chosen file for the next dialog; an empty path (a

@@ -19,8 +19,16 @@ TEST(LastFolder, TheFolderOfTheLastFileChosenIsKeptInTheConfigurationFolder)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     ASSERT_TRUE(QDir(files.path()).mkpath("dumps"));
     const QString dumps = files.filePath("dumps");
+    // The desktop's Documents folder, as the user's folder list names it.
+    const QString documents = files.filePath("Documents");
+    QFile user_dirs(config.filePath("user-dirs.dirs"));
+    ASSERT_TRUE(user_dirs.open(QIODevice::WriteOnly));
+    user_dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    user_dirs.close();
 
-    EXPECT_EQ(last_folder(), QDir::homePath()) << "before any choice";
+    EXPECT_EQ(last_folder(), QDir::homePath()) << "no Documents folder";
+    ASSERT_TRUE(QDir(files.path()).mkpath("Documents"));
+    EXPECT_EQ(last_folder(), documents) << "before any choice";
     remember_folder_of(dumps + "/Pac-Man.nes");
     EXPECT_EQ(last_folder(), dumps);
     remember_folder_of(QString());
@@ -36,7 +44,7 @@ TEST(LastFolder, TheFolderOfTheLastFileChosenIsKeptInTheConfigurationFolder)
     EXPECT_TRUE(text.contains("lastFolder=" + dumps)) << text.toStdString();
 
     ASSERT_TRUE(QDir(dumps).removeRecursively());
-    EXPECT_EQ(last_folder(), QDir::homePath()) << "a folder that is gone";
+    EXPECT_EQ(last_folder(), documents) << "a folder that is gone";
 }
 
 } // namespace
