@@ -5,6 +5,7 @@
 // scripts/bench.sh mounts the virtual reader and runs it.
 #include "crc_bench.h"
 #include "device_benches.h"
+#include "operation_count.h"
 #include "samples.h"
 #include "startup_bench.h"
 
@@ -39,7 +40,11 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QTemporaryDir work;
+    // The dumps' learned rows and last job log stay out of the user's own.
+    qputenv("XDG_STATE_HOME", work.filePath("state").toLocal8Bit());
     std::vector<Comparison> report = device_benches(mount_point, work.path().toStdString(), runs);
+    for (const Comparison &count : dump_operation_counts(work.path().toStdString()))
+        report.push_back(count);
     report.push_back(startup(QApplication::applicationFilePath().toStdString(), runs));
     report.push_back(crc32_throughput(runs * 4));
     report.push_back(sha1_throughput(runs * 4));
