@@ -93,10 +93,11 @@ DUMP, FLASH, READ_RAM, WRITE_RAM = range(4)
 COMMON = ["cpu_write", "cpu_peek", "ppu_peek", "show_log",
           # the prelude's
           "hex_text", "conflict_free_address", "conflict_free_write", "nametable_mirroring",
-          "report_soldered_mirroring", "crc32", "report_flash_id", "prg_flash_id", "chr_flash_id"]
+          "report_soldered_mirroring", "crc32", "report_flash_id", "prg_flash_id", "chr_flash_id",
+          "size_word", "check_nothing_past"]
 # What each operation's machine holds, in the target's order: sorted by name.
 FUNCTIONS = {operation: sorted(COMMON + extra) for operation, extra in {
-    DUMP: ["cpu_read", "ppu_read", "ppu_write", "mirroring_found"],
+    DUMP: ["cpu_read", "ppu_read", "ppu_write", "mirroring_found", "bank_is_new"],
     FLASH: ["ppu_write", "flash_configure", "cpu_write_flash", "prg_flash", "chr_flash", "flash_id_found"],
     READ_RAM: ["ram_read_write", "save_file_write", "save_file_size"],
     WRITE_RAM: ["ram_read_write", "save_file_read", "save_file_size"],
@@ -150,6 +151,13 @@ def natives_seeds():
         ("prg_flash_id", arg(D), arg(U16, 0x8000), arg(U16, 0x8555), arg(U16, 0x82AA)),
         ("chr_flash_id", arg(D), arg(U16, 0x0000), arg(U16, 0x0555), arg(U16, 0x02AA)),
         ("flash_id_found", arg(D), arg(I16, 1), arg(I16, -1), arg(I16, -1))))
+    write("natives", "past-the-size", natives_input(
+        DUMP, 0x90, 0x90, 0, 0x10, 0x50,
+        ("cpu_read", arg(D), arg(U16, 0x8000), arg(U16, 0x40)),
+        ("bank_is_new", arg(D), arg(I16, 0), arg(U16, 0xC000), arg(U16, 0x20)),
+        ("ppu_read", arg(D), arg(U16, 0x0000), arg(U16, 0x40)),
+        ("bank_is_new", arg(D), arg(I16, 1), arg(U16, 0x1000), arg(U16, 0x40)),
+        ("size_word", arg(U16, 0x4000))))
     write("natives", "bus-conflicts", natives_input(
         DUMP, 0x20, 0x20, 0, 0, 0,
         ("conflict_free_write", arg(D), arg(U16, 0x8000), arg(U16, 0x8000), arg(U16, 0x03)),

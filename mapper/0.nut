@@ -43,6 +43,9 @@ function cpu_dump(d, prg_size, cart_crc)
     check_prg_size(prg_size);
     report_soldered_mirroring(d);
     in_blocks(cpu_read, d, 0x8000, prg_size);
+    check_nothing_past(d, 0, prg_size, 0x4000, [0x4000, 0x8000], function(bank) {
+        return 0x8000 + bank * 0x4000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)

@@ -100,12 +100,24 @@ function cpu_dump(d, prg_size, cart_crc)
 {
     check_size("PRG", prg_size, PRG_SIZES);
     each_prg_bank(d, prg_size, function(address) { cpu_read(d, address, 0x4000); });
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        mmc1_start(d, (bank >> 4) << 4);
+        mmc1_load(d, 0xe000, bank & 15);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
     each_chr_bank(d, chr_size, function() { ppu_read(d, 0x0000, 0x2000); });
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        cpu_write(d, 0x8000, 0x80);
+        mmc1_load(d, 0x8000, 0x1c);
+        mmc1_load(d, 0xa000, bank * 2);
+        mmc1_load(d, 0xc000, bank * 2 + 1);
+        return 0x0000;
+    });
 }
 
 // Whether every byte of an 8 KiB page read at $6000 is the high byte of its

@@ -54,12 +54,20 @@ function cpu_dump(d, prg_size, cart_crc)
 {
     check_size("PRG", prg_size, PRG_SIZES);
     each_prg_16k(d, prg_size, function() { cpu_read(d, 0x8000, 0x4000); });
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        cpu_write(d, 0x8000, 6, 0x8001, bank * 2, 0x8000, 7, 0x8001, bank * 2 + 1);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
     each_chr_8k(d, chr_size, function() { ppu_read(d, 0x0000, 0x2000); });
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        map_chr(d, bank * 8);
+        return 0x0000;
+    });
 }
 
 function ram_dump(d, ram_size, unused)

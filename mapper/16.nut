@@ -61,13 +61,20 @@ function ram_at_6000(d)
 }
 
 // The start addresses of the register copies that bank writes go to.
+function quiet_register_copies(d)
+{
+    return ram_at_6000(d) ? [0x8000] : [0x6000, 0x8000];
+}
+
+// The same, saying so in the log when RAM keeps the $6000 copy from being written.
 function register_copies(d)
 {
-    if (!ram_at_6000(d))
-        return [0x6000, 0x8000];
+    local copies = quiet_register_copies(d);
+    if (copies.len() == 2)
+        return copies;
     show_log(d, "RAM answers at $6000-$7FFF, so only the LZ93D50's registers at $8000 are written; " +
                 "Famicom Jump II, whose board keeps 8 KiB of RAM there, is mapper 153");
-    return [0x8000];
+    return copies;
 }
 
 function each_prg_16k(d, prg_size, step)
@@ -265,12 +272,21 @@ function cpu_dump(d, prg_size, cart_crc)
 {
     check_size("PRG", prg_size, PRG_SIZES);
     each_prg_16k(d, prg_size, function() { cpu_read(d, 0x8000, 0x4000); });
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        foreach (regs in quiet_register_copies(d))
+            cpu_write(d, regs + 8, bank);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
     each_chr_8k(d, chr_size, function() { ppu_read(d, 0x0000, 0x2000); });
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        map_chr(d, quiet_register_copies(d), bank * 8);
+        return 0x0000;
+    });
 }
 
 // Read RAM has save_file_write, Write RAM save_file_read.

@@ -57,6 +57,10 @@ function cpu_dump(d, prg_size, cart_crc)
         map_prg(d, bank);
         cpu_read(d, 0x8000, 0x4000);
     }
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        map_prg(d, bank * 2);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -66,6 +70,10 @@ function ppu_dump(d, chr_size, cart_crc)
         map_chr(d, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        map_chr(d, bank * 8);
+        return 0x0000;
+    });
 }
 
 function ram_dump(d, ram_size, unused)

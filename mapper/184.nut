@@ -51,12 +51,19 @@ function cpu_dump(d, prg_size, cart_crc)
     check_prg_size(prg_size);
     report_soldered_mirroring(d);
     cpu_read(d, 0x8000, prg_size);
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        return 0x8000 + bank * 0x4000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
     each_chr_bank(d, chr_size, function() { ppu_read(d, 0x0000, 0x1000); });
+    check_nothing_past(d, 1, chr_size, 0x1000, CHR_SIZES, function(bank) {
+        map_chr(d, bank);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

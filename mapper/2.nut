@@ -58,6 +58,12 @@ function cpu_dump(d, prg_size, cart_crc)
         in_blocks(cpu_read, d, 0x8000, BANK);
     }
     in_blocks(cpu_read, d, FIXED_BANK, BANK);
+    // The last bank was read in the fixed window, so bank n - 1 is where a
+    // cartridge of exactly n banks shows a bank already read.
+    check_nothing_past(d, 0, prg_size, BANK, [0x4000, 0x8000, 0x10000, 0x20000, 0x40000], function(bank) {
+        select_bank(d, bank - 1);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)

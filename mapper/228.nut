@@ -109,6 +109,10 @@ function cpu_dump(d, prg_size, cart_crc)
             cpu_read(d, 0x8000, 0x8000);
         }
     }
+    check_nothing_past(d, 0, prg_size, 0x8000, PRG_SIZES, function(bank) {
+        select_prg_32k(d, bank >> 4, (bank & 15) * 2);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -118,6 +122,10 @@ function ppu_dump(d, chr_size, cart_crc)
         cpu_write(d, 0x8000 | (bank >> 2), bank & 3);
         ppu_read(d, 0x0000, 0x2000);
     }
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        cpu_write(d, 0x8000 | (bank >> 2), bank & 3);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

@@ -139,15 +139,29 @@ function cpu_dump(d, prg_size, cart_crc)
     check_size("PRG", prg_size, PRG_SIZES);
     report_soldered_mirroring(d);
     cpu_read(d, 0x8000, prg_size);
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        return 0x8000 + bank * 0x4000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
-    foreach (value in dump_values(d, chr_size)) {
+    local values = dump_values(d, chr_size);
+    foreach (value in values) {
         conflict_free_write(d, 0x8000, 0x8000, value);
         ppu_read(d, 0x0000, 0x2000);
     }
+    // Past the banks read: the next banks that answer, in the order the dump
+    // takes them, where the CNROM latch reaches; beyond it the oversize
+    // boards' bank numbers. The diodes keep the setting the dump found.
+    local order = chr_size > CNROM_CHR ? null : answering_banks(d);
+    local diodes = values[0] & 0x30;
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        local number = order != null && bank < 4 ? order[bank % order.len()] : bank;
+        conflict_free_write(d, 0x8000, 0x8000, diodes | number);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

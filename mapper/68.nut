@@ -56,12 +56,25 @@ function cpu_dump(d, prg_size, cart_crc)
 {
     check_size("PRG", prg_size, PRG_SIZES);
     each_prg_16k(d, prg_size, function() { cpu_read(d, 0x8000, 0x4000); });
+    // Dumps of up to 128 KiB set bit 3, the internal ROM of Nantettatte!!
+    // Baseball's board, whose option slot answers with it clear; on a 256 KiB
+    // board that bit is the bank's A17. Such a dump cannot tell the two
+    // boards apart, so it looks at no bank past 128 KiB.
+    local sizes = prg_size <= 0x20000 ? [0x8000, 0x10000, 0x20000] : PRG_SIZES;
+    check_nothing_past(d, 0, prg_size, 0x4000, sizes, function(bank) {
+        cpu_write(d, 0xf000, bank | (prg_size <= 0x20000 ? INTERNAL_ROM : 0));
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_size("CHR", chr_size, CHR_SIZES);
     each_chr_8k(d, chr_size, function() { ppu_read(d, 0x0000, 0x2000); });
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        map_chr(d, bank * 8);
+        return 0x0000;
+    });
 }
 
 function ram_dump(d, ram_size, unused)

@@ -36,6 +36,10 @@ function cpu_dump(d, prg_size, cart_crc)
 {
     check_prg_size(prg_size);
     each_prg_16k(d, prg_size, function() { cpu_read(d, 0x8000, 0x4000); });
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        cpu_write(d, BANK_SELECT, bank);
+        return 0x8000;
+    });
 }
 
 // The panel's CHR size is for CHR ROM; RAM holds nothing of the game.

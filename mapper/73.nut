@@ -27,6 +27,10 @@ function cpu_dump(d, prg_size, cart_crc)
         cpu_write(d, 0xF000, bank);
         cpu_read(d, 0x8000, 0x4000);
     }
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        cpu_write(d, 0xF000, bank);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)

@@ -30,6 +30,10 @@ function cpu_dump(d, prg_size, cart_crc)
         conflict_free_write(d, 0x8000, 0x8000, bank);
         cpu_read(d, 0x8000, 0x8000);
     }
+    check_nothing_past(d, 0, prg_size, 0x8000, PRG_SIZES, function(bank) {
+        conflict_free_write(d, 0x8000, 0x8000, bank);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -39,6 +43,10 @@ function ppu_dump(d, chr_size, cart_crc)
         conflict_free_write(d, 0x8000, 0x8000, bank << 4);
         ppu_read(d, 0x0000, 0x800);
     }
+    check_nothing_past(d, 1, chr_size, 0x800, CHR_SIZES, function(bank) {
+        conflict_free_write(d, 0x8000, 0x8000, bank << 4);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

@@ -33,6 +33,10 @@ function cpu_dump(d, prg_size, cart_crc)
         select(d, bank, 0);
         cpu_read(d, 0x8000, 0x8000);
     }
+    check_nothing_past(d, 0, prg_size, 0x8000, PRG_SIZES, function(bank) {
+        select(d, bank, 0);
+        return 0x8000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -42,6 +46,10 @@ function ppu_dump(d, chr_size, cart_crc)
         select(d, 0, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        select(d, 0, bank);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

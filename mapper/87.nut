@@ -30,6 +30,9 @@ function cpu_dump(d, prg_size, cart_crc)
     check_size("PRG", prg_size, PRG_SIZES);
     report_soldered_mirroring(d);
     cpu_read(d, 0x8000, prg_size);
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        return 0x8000 + bank * 0x4000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -39,6 +42,10 @@ function ppu_dump(d, chr_size, cart_crc)
         select_chr(d, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        select_chr(d, bank);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

@@ -41,6 +41,10 @@ function cpu_dump(d, prg_size, cart_crc)
         load(d, LOAD_PRG, bank);
         cpu_read(d, 0xC000, 0x4000);
     }
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        load(d, LOAD_PRG, bank);
+        return 0xC000;
+    });
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -50,6 +54,10 @@ function ppu_dump(d, chr_size, cart_crc)
         load(d, LOAD_CHR, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
+    check_nothing_past(d, 1, chr_size, 0x2000, CHR_SIZES, function(bank) {
+        load(d, LOAD_CHR, bank);
+        return 0x0000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

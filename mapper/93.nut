@@ -41,6 +41,11 @@ function cpu_dump(d, prg_size, cart_crc)
     check_size("PRG", prg_size, PRG_SIZES);
     report_soldered_mirroring(d);
     each_prg_bank(d, prg_size, function() { cpu_read(d, 0x8000, 0x4000); });
+    check_nothing_past(d, 0, prg_size, 0x4000, PRG_SIZES, function(bank) {
+        conflict_free_write(d, 0xc000, 0x4000, (bank << 4) | 1);
+        cpu_write(d, 0x6000, bank);
+        return 0x8000;
+    });
 }
 
 function cpu_erase(d, prg_size, cart_crc)

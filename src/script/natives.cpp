@@ -192,6 +192,19 @@ SQInteger write_pairs(HSQUIRRELVM v, DeviceWritePairs device_write)
     return 0;
 }
 
+/// Where a Dump's PRG area starts in the job buffer: after the image header.
+constexpr int kPrgAreaStart = 16;
+
+/// Whether bytes equal one of the length-sized banks in area[0, filled).
+bool holds_bank(const uint8_t *area, size_t filled, const std::vector<uint8_t> &bytes)
+{
+    for (size_t at = 0; at + bytes.size() <= filled; at += bytes.size()) {
+        if (std::equal(bytes.begin(), bytes.end(), area + at))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SQInteger native_cpu_read(HSQUIRRELVM v)
@@ -387,4 +400,41 @@ SQInteger native_flash_id_found(HSQUIRRELVM v)
     chip.manufacturer = codes ? uint8_t(manufacturer) : 0;
     chip.device = codes ? uint8_t(device) : 0;
     return 0;
+}
+
+SQInteger native_bank_is_new(HSQUIRRELVM v)
+{
+    if (sq_gettop(v) < 5)
+        return argument_number_error(v);
+    SQInteger area = 0;
+    SQInteger address = 0;
+    SQInteger length = 0;
+    if (!integer_at(v, 3, &area) || !integer_at(v, 4, &address) || !integer_at(v, 5, &length))
+        return argument_type_error(v);
+    if (area != 0 && area != 1)
+        return sq_throwerror(v, _SC("bank_is_new: area 0 (PRG) or 1 (CHR)"));
+    JobRecord *job = script_job_handle(v);
+    if (!job || cancelled(v))
+        return SQ_ERROR;
+    const uint32_t size = uint32_t(length) & 0xFFFF;
+    if (size == 0)
+        return sq_throwerror(v, _SC("bank_is_new: a bank of at least 1 byte"));
+    // A Flash's verification reads the image's size of a chip that may hold
+    // more: what lies past it is not the image's business.
+    if (job->operation == Flash) {
+        sq_pushbool(v, SQFalse);
+        return 1;
+    }
+    std::vector<uint8_t> bank(size);
+    const bool prg = area == 0;
+    const uint32_t at = uint32_t(address) & (prg ? 0xFFFF : 0x3FFF);
+    const auto read = prg ? access_table.dev_cpu_read : access_table.dev_ppu_read;
+    if (read(at, bank.data(), size) < size)
+        return reader_stopped(v, _SC("the reader did not deliver the bytes asked for"));
+    const int start = prg ? kPrgAreaStart : kPrgAreaStart + job->prg_size;
+    const int end = prg ? job->prg_cursor : job->chr_cursor;
+    const bool inside = start >= 0 && end >= start && size_t(end) <= job->buffer.size();
+    const bool known = inside && holds_bank(job->buffer.data() + start, size_t(end - start), bank);
+    sq_pushbool(v, known ? SQFalse : SQTrue);
+    return 1;
 }

@@ -5,7 +5,7 @@
 // The natives a mapper script calls. Each takes d as its first script
 // argument, checks its arguments with its own messages, returns 0 on
 // success and a negative value (with a raised message, where there is one)
-// on failure. Only the peeks return a value to the script.
+// on failure. Only the peeks and bank_is_new return a value to the script.
 
 /// cpu_read(d, address, length): CPU space into the PRG area at prg_cursor.
 /// Also the reading form of ram_read_write.
@@ -51,3 +51,10 @@ SQInteger native_mirroring_found(HSQUIRRELVM v);
 /// flash_id_found(d, area, manufacturer, device), Flash: the JEDEC codes the
 /// PRG (area 0) or CHR (area 1) chip gave, or -1, -1 when it did not answer.
 SQInteger native_flash_id_found(HSQUIRRELVM v);
+/// bank_is_new(d, area, address, length), Dump: reads the length bytes the
+/// board shows at address (CPU for area 0, PRG; PPU for area 1, CHR) and
+/// returns true when they equal none of the length-sized banks the area's
+/// reads have filled so far: data past the size read. Always false in a
+/// Flash's verification, which reads the image's size of a chip that may
+/// hold more.
+SQInteger native_bank_is_new(HSQUIRRELVM v);

@@ -134,3 +134,35 @@ function chr_flash_id(d, at, first, second)
     ppu_write(d, at, 0xF0);
     report_flash_id(d, 1, plain, id);
 }
+
+// The panel's and the command line's word for a size: 16K, 1024K.
+function size_word(bytes)
+{
+    return (bytes / 1024) + "K";
+}
+
+// For a dump entry that has read `size` bytes of its area (0 PRG, 1 CHR) in
+// banks of `bank` bytes: stops the dump when the cartridge holds more.
+// show(n) maps bank n of the area and returns the address where it shows.
+// A board's address lines wrap past the end of its chip, so on a cartridge
+// of exactly `size` bank size / bank is a bank already read (bank 0); a bank
+// there that is none of those read is data the image would leave out. Only
+// the sizes in `sizes` (the script's list) are probed, none past the
+// largest, which the board cannot address beyond; each larger listed size
+// is probed the same way to name the size to choose.
+function check_nothing_past(d, area, size, bank, sizes, show)
+{
+    local larger = sizes.filter(@(i, listed) listed > size);
+    if (larger.len() == 0 || !bank_is_new(d, area, show(size / bank), bank))
+        return;
+    local choose = larger.top();
+    foreach (listed in larger) {
+        if (listed < choose && !bank_is_new(d, area, show(listed / bank), bank)) {
+            choose = listed;
+            break;
+        }
+    }
+    local name = area == 0 ? "PRG" : "CHR";
+    throw "the cartridge holds more than the " + size_word(size) + " of " + name + " read: choose " + name +
+          " " + size_word(choose) + " and dump again. Nothing was saved";
+}

@@ -232,6 +232,42 @@ TEST_P(MapperScript, RefusesToDumpWhenNoRomByteKeepsABankNumber)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A cartridge larger than the size chosen: each listed size is dumped from
+// a cartridge of the next listed size, so every bank register reaches the
+// bank past the size read, and every size but the largest is probed.
+TEST_P(MapperScript, RefusesASizeSmallerThanTheCartridgeNamingItsSize)
+{
+    for (const bool prg : {true, false}) {
+        const std::vector<int> &sizes = prg ? header.prg_sizes : header.chr_sizes;
+        for (size_t i = 0; i + 1 < sizes.size(); ++i) {
+            // Sunsoft-4's dumps of up to 128 KiB select the internal ROM with
+            // the bit that a 256 KiB board takes for A17.
+            const bool unprobed = header.mapper == 68 && prg && sizes[i] == 0x20000;
+            if (sizes[i] == 0 || unprobed)
+                continue;
+            const int cartridge = sizes[i + 1];
+            const int prg_size = prg ? cartridge : header.prg_sizes.front();
+            const int chr_size = prg ? header.chr_sizes.back() : cartridge;
+            const std::string area = prg ? "PRG" : "CHR";
+            SCOPED_TRACE(area + " " + std::to_string(sizes[i] / 1024) + "K of a " +
+                         std::to_string(cartridge / 1024) + "K cartridge");
+            ReaderOnDrive reader(make_test_image(image_layout(prg_size, chr_size)), {});
+            if (!reader.ready())
+                continue;
+            const QString path = dir.filePath("dump.nes");
+            QFile::remove(path);
+            QStringList log;
+            EXPECT_FALSE(run_script_job_logged(QString::fromStdString(GetParam().path), header.mapper, Dump,
+                                               path, prg ? sizes[i] : prg_size, prg ? chr_size : sizes[i], 0,
+                                               log));
+            const std::string choose = "choose " + area + " " + std::to_string(cartridge / 1024) + "K";
+            EXPECT_NE(log.join('\n').toStdString().find(choose), std::string::npos)
+                << log.join('\n').toStdString();
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, MapperScript,
                          ::testing::ValuesIn(find_mapper_scripts(KESTRA3_MAPPER_SOURCE_DIR)),
                          [](const ::testing::TestParamInfo<MapperScriptFile> &info) {
