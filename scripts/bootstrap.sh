@@ -11,6 +11,8 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools
     # Qt's own catalogues, shipped beside the program's for its dialogs.
     qttranslations5-l10n
+    # The same build against Qt 6 (-DKESTRA3_QT_MAJOR=6).
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libfuse3-dev fuse3
     # The Linux drive backend reads the mount table with libmount.

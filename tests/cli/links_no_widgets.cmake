@@ -4,7 +4,7 @@ execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_
 if(failed OR NOT dynamic MATCHES "NEEDED")
     message(FATAL_ERROR "cannot read the dynamic section of ${PROGRAM}")
 endif()
-string(REGEX MATCHALL "lib[A-Za-z0-9_]*Qt5(Widgets|Gui)[^]]*" widgets "${dynamic}")
+string(REGEX MATCHALL "lib[A-Za-z0-9_]*Qt[56](Widgets|Gui)[^]]*" widgets "${dynamic}")
 if(widgets)
     message(FATAL_ERROR "${PROGRAM} needs ${widgets}")
 endif()
