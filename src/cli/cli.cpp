@@ -259,7 +259,7 @@ int run_cli(const QStringList &args, QTextStream &out, QTextStream &err, const C
         return kExitFailed;
     }
 
-    CliConsole console(out, err, options.quiet, context.progress_bar);
+    CliConsole console(out, err, options.quiet, context.progress_bar, context.erases_by_escape);
     const int status = run_command(options, console, context);
     if (status == kExitFailed)
         console.tell_failure();

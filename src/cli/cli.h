@@ -8,6 +8,7 @@ class QTextStream;
 /// What the process around the client offers it.
 struct CliContext {
     bool progress_bar = false;             ///< err is a terminal: draw a progress bar there
+    bool erases_by_escape = true;          ///< that terminal erases to a line's end on "\x1b[K"
     InterruptSource *interrupts = nullptr; ///< Ctrl-C requests, or none
 };
 

@@ -3,8 +3,10 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-CliConsole::CliConsole(QTextStream &out, QTextStream &err, bool quiet, bool progress_bar)
-    : out_(out), err_(err), quiet_(quiet), progress_bar_(progress_bar && !quiet)
+CliConsole::CliConsole(QTextStream &out, QTextStream &err, bool quiet, bool progress_bar,
+                       bool erases_by_escape)
+    : out_(out), err_(err), quiet_(quiet), progress_bar_(progress_bar && !quiet),
+      erases_by_escape_(erases_by_escape)
 {
 }
 
@@ -84,7 +86,7 @@ void CliConsole::message(const QString &text)
 void CliConsole::begin_progress()
 {
     if (progress_bar_)
-        meter_.emplace(err_);
+        meter_.emplace(err_, erases_by_escape_);
 }
 
 void CliConsole::progress(qint64 done, qint64 total)

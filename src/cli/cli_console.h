@@ -14,8 +14,9 @@ class QTextStream;
 class CliConsole {
 public:
     /// quiet drops the log and the progress; progress_bar draws the bar
-    /// (standard error is a terminal).
-    CliConsole(QTextStream &out, QTextStream &err, bool quiet, bool progress_bar);
+    /// (standard error is a terminal), which erases_by_escape erases with
+    /// "\x1b[K" rather than blanks.
+    CliConsole(QTextStream &out, QTextStream &err, bool quiet, bool progress_bar, bool erases_by_escape);
 
     /// One log entry; each of its line breaks starts a new output line.
     /// Quiet, the last entries logged together are kept as the reason of a failure.
@@ -46,6 +47,7 @@ private:
     QTextStream &err_;
     bool quiet_;
     bool progress_bar_;
+    bool erases_by_escape_;
     QStringList reason_;
     std::optional<ProgressMeter> meter_;
 };

@@ -1,15 +1,13 @@
 #include "cli.h"
 #include "interrupts.h"
+#include "standard_streams.h"
 #include "translation_choice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTextStream>
 #include <QTranslator>
 #include <csignal>
-#include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -30,11 +28,11 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&translator);
     }
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    StandardStreams streams;
     SigintSource interrupts;
     CliContext context;
-    context.progress_bar = ::isatty(STDERR_FILENO) == 1;
+    context.progress_bar = streams.err_is_terminal();
+    context.erases_by_escape = streams.erases_by_escape();
     context.interrupts = &interrupts;
-    return run_cli(QCoreApplication::arguments().mid(1), out, err, context);
+    return run_cli(QCoreApplication::arguments().mid(1), streams.out(), streams.err(), context);
 }

@@ -18,6 +18,16 @@ QString rate_text(double bytes_per_second)
     return Cli::tr("%1 B/s").arg(qint64(bytes_per_second));
 }
 
+/// The columns a terminal gives the text: the Japanese and Chinese words
+/// of the translations take two each.
+int columns_of(const QString &text)
+{
+    int columns = 0;
+    for (const QChar c : text)
+        columns += c.unicode() >= 0x1100 ? 2 : 1;
+    return columns;
+}
+
 } // namespace
 
 QString progress_line(qint64 done, qint64 total, qint64 elapsed_ms)
@@ -33,9 +43,15 @@ QString progress_line(qint64 done, qint64 total, qint64 elapsed_ms)
     return line;
 }
 
-ProgressMeter::ProgressMeter(QTextStream &terminal) : terminal_(terminal)
+ProgressMeter::ProgressMeter(QTextStream &terminal, bool by_escape)
+    : terminal_(terminal), by_escape_(by_escape)
 {
     started_.start();
+}
+
+QString ProgressMeter::blanks_after(int width) const
+{
+    return QString(qMax(0, drawn_width_ - width), ' ');
 }
 
 void ProgressMeter::update(qint64 done, qint64 total)
@@ -43,8 +59,11 @@ void ProgressMeter::update(qint64 done, qint64 total)
     if (shown_ && last_draw_.elapsed() < kRedrawMs && done < total)
         return;
     // Carriage return, the line, then erase whatever a longer line left.
-    terminal_ << '\r' << progress_line(done, total, started_.elapsed()) << "\x1b[K";
+    const QString line = progress_line(done, total, started_.elapsed());
+    const int width = columns_of(line);
+    terminal_ << '\r' << line << (by_escape_ ? QStringLiteral("\x1b[K") : blanks_after(width));
     terminal_.flush();
+    drawn_width_ = width;
     last_draw_.start();
     shown_ = true;
 }
@@ -53,7 +72,8 @@ void ProgressMeter::clear()
 {
     if (!shown_)
         return;
-    terminal_ << "\r\x1b[K";
+    terminal_ << '\r' << (by_escape_ ? QStringLiteral("\x1b[K") : blanks_after(0) + '\r');
     terminal_.flush();
+    drawn_width_ = 0;
     shown_ = false;
 }

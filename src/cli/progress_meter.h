@@ -12,8 +12,10 @@ QString progress_line(qint64 done, qint64 total, qint64 elapsed_ms);
 /// A progress bar drawn in place on the last line of a terminal.
 class ProgressMeter {
 public:
-    /// Starts the clock for the rate.
-    explicit ProgressMeter(QTextStream &terminal);
+    /// Starts the clock for the rate. by_escape: the terminal erases the
+    /// rest of a line on "\x1b[K"; else what a longer line left is
+    /// overwritten with blanks.
+    ProgressMeter(QTextStream &terminal, bool by_escape);
 
     /// Shows done of total; redraws at most ten times a second.
     void update(qint64 done, qint64 total);
@@ -21,7 +23,12 @@ public:
     void clear();
 
 private:
+    /// Blanks for the columns of the last line drawn past width columns.
+    QString blanks_after(int width) const;
+
     QTextStream &terminal_;
+    bool by_escape_;
+    int drawn_width_ = 0;
     QElapsedTimer started_;
     QElapsedTimer last_draw_;
     bool shown_ = false;

@@ -177,7 +177,7 @@ TEST_F(CliCatalogueTest, TitleGivesTheParametersOfTheReleaseItNames)
     };
     QTextStream out(&out_);
     QTextStream err(&err_);
-    CliConsole console(out, err, false, false);
+    CliConsole console(out, err, false, false, true);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         const std::optional<TitleChoice> choice = choose_title(QString::fromUtf8(c.title), console);

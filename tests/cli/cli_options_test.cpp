@@ -3,6 +3,7 @@
 #include "option_parameters.h"
 #include "progress_meter.h"
 
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,20 @@ TEST(ProgressLine, BarPercentBytesAndRate)
     EXPECT_EQ(progress_line(3 << 20, 4 << 20, 1000),
               "[##################------]  75%  3145728 of 4194304 bytes  3.0 MiB/s");
     EXPECT_EQ(progress_line(0, 0, 5), "[------------------------]   0%  0 of 0 bytes  0 B/s");
+}
+
+// A console that takes no escapes (Windows before 10) gets the bar blanked out.
+TEST(ProgressMeter, WithoutEscapesBlanksOutTheBar)
+{
+    QString text;
+    QTextStream terminal(&text);
+    ProgressMeter meter(terminal, false);
+    meter.update(10, 10);
+    const int drawn = text.size();
+    meter.clear();
+    EXPECT_FALSE(text.contains('\x1b'));
+    ASSERT_TRUE(text.startsWith('\r'));
+    EXPECT_EQ(text.mid(drawn), '\r' + QString(drawn - 1, ' ') + '\r');
 }
 
 } // namespace
