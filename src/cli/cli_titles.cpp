@@ -49,7 +49,7 @@ std::optional<TitleChoice> choose_title(const QString &title, CliConsole &consol
 {
     const ReleasePick pick = shipped_release_search().pick(title);
     if (pick.chosen) {
-        TitleChoice choice{identification_of_release(*pick.chosen), {}};
+        TitleChoice choice{identification_of_release(*pick.chosen), {}, chosen_release(pick.matches)};
         const QString line = release_pick_line(title, pick);
         if (!line.isEmpty())
             choice.lines << line;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "identification.h"
+#include "job_record.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ int run_titles(const QString &text, CliConsole &console);
 struct TitleChoice {
     Identification id;
     QStringList lines;
+    /// What a dump must be: the release, or any of those it stands for.
+    ChosenRelease release;
 };
 
 /// The release --title names. None, with the usage error said, when no

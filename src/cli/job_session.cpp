@@ -73,24 +73,32 @@ void JobSession::on_result(int err)
     if (ended_)
         return;
     QString reason;
+    // A dump that is not the release chosen is still what the cartridge
+    // holds: its image and report are kept as a good dump's are.
+    const auto saved = [&err] { return err == JobSucceeded || err == JobDiffers; };
     // The report is written first: a job whose record cannot be kept
     // leaves the image's destination as it was.
-    if (err == JobSucceeded && report_ && !write_report(reason)) {
+    if (saved() && report_ && !write_report(reason)) {
         console_.message(Cli::tr("The report could not be written: %1").arg(reason));
         err = JobFailed;
     }
-    if (err == JobSucceeded && staged_ && !staged_->commit(reason)) {
+    if (saved() && staged_ && !staged_->commit(reason)) {
         console_.message(Cli::tr("The file could not be put in place: %1").arg(reason));
         err = JobFailed;
     }
-    if (err == JobSucceeded && report_ && !report_->commit(reason)) {
+    if (saved() && report_ && !report_->commit(reason)) {
         console_.message(Cli::tr("The report could not be put in place: %1").arg(reason));
         err = JobFailed;
     }
     const QString result = job_result_line(err);
     if (!result.isEmpty())
         console_.log_result(result);
-    status_ = err == JobSucceeded ? kExitSuccess : err == JobCancelled ? kExitInterrupted : kExitFailed;
+    switch (err) {
+    case JobSucceeded: status_ = kExitSuccess; break;
+    case JobDiffers: status_ = kExitDiffers; break;
+    case JobCancelled: status_ = kExitInterrupted; break;
+    default: status_ = kExitFailed; break;
+    }
 }
 
 void JobSession::on_interrupt()

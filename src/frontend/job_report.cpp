@@ -78,6 +78,7 @@ QString job_result_line(int result)
     // A cancelled job did not do what it was asked to.
     case JobFailed:
     case JobCancelled: return MainTabTexts::tr(">Operation failure.");
+    case JobDiffers: return MainTabTexts::tr(">The dump was saved, but it differs from the release chosen.");
     }
     return {};
 }

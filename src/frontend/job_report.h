@@ -20,5 +20,6 @@ QString job_start_line(JobOperation operation);
 QString image_header_report(ImageHeaderCheck check);
 
 /// ">Success!" for a job that succeeded, ">Operation failure." for one that
-/// failed or was cancelled (JobResult), empty for any other value.
+/// failed or was cancelled, a line of its own for a dump that differs from
+/// the release chosen (JobResult); empty for any other value.
 QString job_result_line(int result);

@@ -32,3 +32,15 @@ QString release_pick_line(const QString &typed, const ReleasePick &pick)
         .arg(pick.matches.size())
         .arg(release_name(*pick.chosen));
 }
+
+ChosenRelease chosen_release(const std::vector<const Release *> &releases)
+{
+    ChosenRelease chosen;
+    if (!releases.empty())
+        chosen.name = release_name(*releases.front());
+    for (const Release *release : releases) {
+        const CartridgeInfo info = identification_of_release(*release).info;
+        chosen.checksums.emplace_back(info.prgCrc, info.chrCrc);
+    }
+    return chosen;
+}

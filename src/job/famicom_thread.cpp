@@ -83,7 +83,8 @@ void FamicomThread::run()
     job_.failure = JobFailure::None;
     job_.buffer = std::vector<uint8_t>();
     job_.report_phase(JobPhase::Preparing);
-    int result = run_job() ? JobSucceeded : JobFailed;
+    differs_ = false;
+    int result = run_job() ? (differs_ ? JobDiffers : JobSucceeded) : JobFailed;
     if (result == JobFailed && job_.cancel_flag) {
         result = JobCancelled;
         emit log(cancelled_line());
@@ -489,6 +490,10 @@ bool FamicomThread::save_image()
 bool FamicomThread::save_buffer()
 {
     job_.report_phase(JobPhase::Saving);
+    // The image is what the cartridge holds; it teaches Info nothing.
+    differs_ = differs_from_chosen(facts.prg.crc, facts.chr.crc);
+    if (differs_)
+        return true;
     // A Cancel that came before the file was written keeps the old file.
     if (job_.cancel_flag)
         return false;
@@ -496,4 +501,21 @@ bool FamicomThread::save_buffer()
         return true;
     emit log(tr("Save file error."));
     return false;
+bool FamicomThread::differs_from_chosen(uint32_t prg_crc, uint32_t chr_crc)
+{
+    if (!job_.chosen_release)
+        return false;
+    const ChosenRelease &chosen = *job_.chosen_release;
+    const std::pair<uint32_t, uint32_t> dumped{prg_crc, chr_crc};
+    if (chosen.checksums.empty() ||
+        std::find(chosen.checksums.begin(), chosen.checksums.end(), dumped) != chosen.checksums.end())
+        return false;
+    emit log(
+        tr("The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The "
+           "image was saved as the cartridge reads; check the title, the sizes and the cartridge's "
+           "contacts. Nothing was learned from it.")
+            .arg(chosen.name, hex(chosen.checksums.front().first), hex(chosen.checksums.front().second)));
+    return true;
+}
+
 }

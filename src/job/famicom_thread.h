@@ -83,6 +83,9 @@ private:
     /// True when the script's reads filled the PRG and CHR (or save RAM) areas exactly.
     bool read_filled_its_areas();
     bool save_image();
+    /// Dump: true, with its line, when the job has a chosen release and the
+    /// dump's checksums are none of it.
+    bool differs_from_chosen(uint32_t prg_crc, uint32_t chr_crc);
     bool save_buffer();
 
     // The read-back after the job's own pass (famicom_thread_read_back.cpp).
@@ -106,6 +109,8 @@ private:
     /// Dump: the first read against the known good dumps, and what proved it.
     DumpCheck check_;
     DumpProof proof_ = DumpProof::None;
+    /// The last Dump saved an image that is not the release chosen.
+    bool differs_ = false;
     // The read-back counts in the progress bar: this pass of passes_.
     int pass_ = 0;
     int passes_ = 1;

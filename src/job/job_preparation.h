@@ -17,6 +17,8 @@ struct JobRequest {
     bool adapter_mode = false;
     bool single_read = false; ///< Dump: no second read to compare with
     bool ines_header = false; ///< Dump: an iNES 1.0 header, not NES 2.0
+    /// Dump: the release chosen by title, which the dump must be.
+    std::optional<ChosenRelease> chosen_release;
     /// Flash: the longest wait for an erase; shorter only in tests.
     int erase_wait_limit_ms = kEraseWaitLimitMs;
     QString scripts_dir; ///< empty: the mapper directory beside the program

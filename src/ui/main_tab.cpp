@@ -7,6 +7,7 @@
 #include "image_header.h"
 #include "job_controller.h"
 #include "job_report.h"
+#include "releases.h"
 #include "save_backups.h"
 #include "settings.h"
 #include "title_finder.h"
@@ -125,6 +126,7 @@ JobRequest MainTab::request(JobOperation operation, const QString &file) const
     request.adapter_mode = settings_->getCheckType();
     request.single_read = qEnvironmentVariableIntValue("KESTRA3_SINGLE_READ") == 1;
     request.operation = operation;
+    request.chosen_release = chosen_;
     return request;
 }
 

@@ -2,9 +2,11 @@
 
 #include "identification.h"
 #include "job_preparation.h"
+#include "releases.h"
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class Console;
 class JobController;
@@ -12,7 +14,6 @@ class QProgressBar;
 class QPushButton;
 class Settings;
 class TitleFinder;
-struct Release;
 
 /// The "FC" page: parameter panel, operation buttons, log view, progress
 /// and Cancel. Info runs here on the GUI thread; the four jobs run on the
@@ -38,9 +39,10 @@ public slots:
     void print_error(int err);
     /// Asks the running job to stop, and says so at once.
     void cancel_job();
-    /// Reports the chosen release, after the note when there is one, and
-    /// loads it into the panel as Info does.
-    void choose_title(const Release &release, const QString &note);
+    /// Reports the first release chosen, after the note when there is one,
+    /// and loads it into the panel as Info does; a dump is then compared
+    /// with the releases chosen.
+    void choose_title(const std::vector<const Release *> &releases, const QString &note);
 
 private:
     /// Loads an identified cartridge into the panel; anything else changes nothing.
@@ -70,4 +72,6 @@ private:
     /// job's preparation looks at the slot itself.
     std::optional<Identification> last_info_;
     QString title_; ///< the identified or picked release, for the file names suggested
+    /// The releases picked by title since the last Info, which a dump must be.
+    std::optional<ChosenRelease> chosen_;
 };

@@ -2,6 +2,7 @@
 #include "identification_report.h"
 #include "job_parameters.h"
 #include "main_tab.h"
+#include "release_lines.h"
 #include "releases.h"
 #include "settings.h"
 
@@ -9,6 +10,7 @@ void MainTab::push_info()
 {
     const InfoIdentification run = identify_for_info(settings_->getCheckType() ? 1 : 0);
     last_info_.reset();
+    chosen_.reset();
     if (run.id.outcome != IdentifyOutcome::Blank)
         last_info_ = run.id;
     for (const QString &line : run.lines)
@@ -18,14 +20,17 @@ void MainTab::push_info()
         append_separator();
 }
 
-void MainTab::choose_title(const Release &release, const QString &note)
+void MainTab::choose_title(const std::vector<const Release *> &releases, const QString &note)
 {
+    if (releases.empty())
+        return;
     if (!note.isEmpty())
         info(note);
-    const Identification id = identification_of_release(release);
+    const Identification id = identification_of_release(*releases.front());
     for (const QString &line : identification_report(id))
         info(line);
     load_identification(id);
+    chosen_ = chosen_release(releases);
     append_separator();
 }
 

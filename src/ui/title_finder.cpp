@@ -59,11 +59,11 @@ void TitleFinder::choose_typed()
 {
     const ReleasePick pick = shipped_release_search().pick(field_->text());
     if (pick.chosen)
-        emit chosen(*pick.chosen, release_pick_line(field_->text(), pick));
+        emit chosen(pick.matches, release_pick_line(field_->text(), pick));
 }
 
 void TitleFinder::choose_row(const QModelIndex &index)
 {
     if (index.isValid())
-        emit chosen(model_->release(index), QString());
+        emit chosen({&model_->release(index)}, QString());
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+// Complete for the meta-object code of the signal that carries releases.
+#include "releases.h"
+
 #include <QGroupBox>
+#include <vector>
 
 class QLineEdit;
 class QListView;
 class QModelIndex;
 class ReleaseListModel;
-struct Release;
 
 /// The FC page's title search: a field whose text filters the catalogue's
 /// releases of every region by title, and the list of those that match,
@@ -19,9 +22,10 @@ public:
     explicit TitleFinder(QWidget *parent = nullptr);
 
 signals:
-    /// A release of the shipped catalogue was chosen; note is the line to
-    /// show before it, empty for none.
-    void chosen(const Release &release, const QString &note);
+    /// Releases of the shipped catalogue were chosen: the one taken first,
+    /// then those of the same parameters the text also named; note is the
+    /// line to show before it, empty for none.
+    void chosen(const std::vector<const Release *> &releases, const QString &note);
 
 private:
     void show_matches(const QString &text);

@@ -7,6 +7,7 @@
 #include "cli_titles.h"
 #include "command_set.h"
 #include "crc_forge.h"
+#include "exit_status.h"
 #include "file_bytes.h"
 #include "no_drives.h"
 #include "option_parameters.h"
@@ -194,7 +195,8 @@ TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGue
     nrom.mirroring = HeaderMirroring::Horizontal;
     const std::vector<uint8_t> image = make_test_image(nrom);
     insert(image);
-    ASSERT_EQ(run({"dump", path("out.nes"), "--title", "Pac-Man"}), 0) << err_.toStdString();
+    // The synthetic image is none of the seven: it is saved as read, with a status of its own.
+    ASSERT_EQ(run({"dump", path("out.nes"), "--title", "Pac-Man"}), kExitDiffers) << err_.toStdString();
     const QStringList lines = out_lines();
     const int note = int(lines.indexOf(QString::fromUtf8(
         "'Pac-Man' names 7 releases that take the same parameters; パックマン / Pac-Man (Japan) is taken.")));
@@ -266,14 +268,30 @@ TEST_F(CliCatalogueTest, DumpByTitleIsCheckedAndTeachesInfoTheCartridge)
 
 TEST_F(CliCatalogueTest, OnlyAVerifiedDumpTeachesAndACorruptFileIsLeftAlone)
 {
-    insert(spartan_x(false));
-    ASSERT_EQ(run({"dump", path("out.nes"), "--title", "スパルタンＸ"}), 0) << err_.toStdString();
-    EXPECT_TRUE(
-        out_lines().value(out_lines().size() - 2).startsWith(QString::fromUtf8("Warning: the PRG matches")));
+    // A CHR that differs from the title's: the image is what the cartridge
+    // holds and is kept, but the job says it is not that release.
+    const std::vector<uint8_t> other_chr = spartan_x(false);
+    insert(other_chr);
+    ASSERT_EQ(run({"dump", path("out.nes"), "--title", "スパルタンＸ"}), kExitDiffers) << err_.toStdString();
+    const QStringList lines = out_lines();
+    EXPECT_TRUE(lines.value(lines.size() - 3).startsWith(QString::fromUtf8("Warning: the PRG matches")));
+    EXPECT_EQ(
+        lines.mid(lines.size() - 2),
+        (QStringList{QString::fromUtf8("The dump differs from the release chosen, スパルタンＸ / Spartan X "
+                                       "(Japan), whose PRG CRC is 0x36d5482b and CHR CRC 0x92453eca. The "
+                                       "image was saved as the cartridge reads; check the title, the "
+                                       "sizes and the cartridge's contacts. Nothing was learned from it."),
+                     ">The dump was saved, but it differs from the release chosen."}));
+    const std::vector<uint8_t> kept = read_bytes(path("out.nes").toStdString());
+    ASSERT_EQ(kept.size(), other_chr.size());
+    EXPECT_TRUE(std::equal(other_chr.begin() + 16, other_chr.end(), kept.begin() + 16));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(learned_file())))
         << "a CHR that differs teaches nothing";
 
     const std::string corrupt = "# idCrc prgCrc prgSize chrCrc chrSize mapper mirroring\nnot a row\n";
+    // Quiet, the reason is still told.
+    EXPECT_EQ(run({"dump", path("out.nes"), "--title", "スパルタンＸ", "-q"}), kExitDiffers);
+    EXPECT_TRUE(err_.startsWith("The dump differs from the release chosen, ")) << err_.toStdString();
     ASSERT_TRUE(QDir().mkpath(home_.filePath("kestra3")));
     ASSERT_TRUE(write_bytes(learned_file(), std::vector<uint8_t>(corrupt.begin(), corrupt.end())));
     const QString problem = "The file of learned cartridges cannot be used and was left as it is: " +

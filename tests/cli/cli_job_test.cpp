@@ -176,8 +176,10 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_EQ(slice(dumped, 16, dumped.size() - 16), slice(image, 16, image.size() - 16));
     // The image's checksums are not the release's, so its header values are the panel's.
     EXPECT_TRUE(lines.contains(
-        "NES 2.0 header: mapper 0, PRG 16K, CHR 8K, CHR RAM 0K; mirroring HORIZONTAL "
-        "(panel), battery save 0 bytes (panel), work RAM 8K (assumed), timing NTSC (unknown region)"))
+        "NES 2.0 header: mapper 0, submapper 0 (none told), PRG 16K, CHR 8K, CHR RAM 0K (CHR ROM); mirroring "
+        "HORIZONTAL (panel), battery save 0 bytes (panel), work RAM 8192 bytes (assumed), timing NTSC "
+        "(unknown "
+        "region)"))
         << lines.join('\n').toStdString();
 
     ASSERT_EQ(run({"dump", path("fight.nes"), "--header", "ines", "-q"}), 0);
@@ -195,6 +197,75 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_EQ(again[6], 0x03) << "vertical mirroring and battery";
     EXPECT_EQ(slice(again, 16 + 0x4000, 0x4000), slice(image, 16, 0x4000));
     EXPECT_EQ(dir_entries(), QStringList{"fight.nes"}) << "no temporary file is left behind";
+}
+
+// A size other than the cartridge's: a smaller one saves nothing and names
+// the size to choose; a larger one reads the cartridge twice over and says so.
+TEST_F(CliJobTest, ADumpOfAnotherSizeThanTheCartridgeNamesTheSizeToChoose)
+{
+    TestImageLayout unrom;
+    unrom.mapper = 2;
+    unrom.prg_size = 0x20000;
+    TestImageLayout cnrom;
+    cnrom.mapper = 3;
+    cnrom.prg_size = 0x8000;
+    cnrom.chr_size = 0x8000;
+    const QString smaller_prg =
+        "The mapper script stopped: the cartridge holds more than the 64K of PRG read: "
+        "choose PRG 128K and dump again. Nothing was saved";
+    const QString smaller_chr =
+        "The mapper script stopped: the cartridge holds more than the 16K of CHR read: "
+        "choose CHR 32K and dump again. Nothing was saved";
+    const struct {
+        const char *what;
+        TestImageLayout cartridge;
+        QStringList sizes;
+        int status;
+        QString line; ///< the line before the result line, or any line for a repeat
+    } rows[] = {
+        {"PRG smaller", unrom, {"--prg", "64K", "--chr", "8K"}, kExitFailed, smaller_prg},
+        {"PRG of the cartridge", unrom, {"--prg", "128K", "--chr", "8K"}, kExitSuccess, {}},
+        {"PRG larger",
+         unrom,
+         {"--prg", "256K", "--chr", "8K"},
+         kExitSuccess,
+         "The PRG area was read larger than the cartridge: its 256 KB repeat 128 KB, CRC 0x"},
+        {"CHR smaller", cnrom, {"--prg", "32K", "--chr", "16K"}, kExitFailed, smaller_chr},
+        {"CHR larger",
+         cnrom,
+         {"--prg", "32K", "--chr", "64K"},
+         kExitSuccess,
+         "The CHR area was read larger than the cartridge: its 64 KB repeat 32 KB, CRC 0x"},
+    };
+    const std::vector<uint8_t> old_file{'o', 'l', 'd'};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<uint8_t> image = make_test_image(row.cartridge);
+        insert(image);
+        ASSERT_TRUE(write_bytes(file("out.nes"), old_file));
+        const QStringList args =
+            QStringList{"dump", path("out.nes"), "--mapper", QString::number(row.cartridge.mapper)} +
+            row.sizes;
+        EXPECT_EQ(run(args), row.status) << out_.toStdString();
+        const QStringList lines = out_lines();
+        const std::vector<uint8_t> kept = read_bytes(file("out.nes"));
+        if (row.status == kExitFailed) {
+            EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{row.line, ">Operation failure."}));
+            EXPECT_EQ(kept, old_file);
+            continue;
+        }
+        EXPECT_EQ(lines.last(), ">Success!");
+        if (!row.line.isEmpty()) {
+            const QStringList repeat = lines.filter(row.line);
+            ASSERT_EQ(repeat.size(), 1) << lines.join('\n').toStdString();
+            EXPECT_TRUE(repeat.front().endsWith(row.line.startsWith("The PRG") ? ". Choose PRG 128K."
+                                                                               : ". Choose CHR 32K."))
+                << repeat.front().toStdString();
+        } else {
+            EXPECT_EQ(slice(kept, 16, kept.size() - 16), slice(image, 16, image.size() - 16));
+        }
+        EXPECT_EQ(dir_entries(), QStringList{"out.nes"});
+    }
 }
 
 std::string hex_sha1(const uint8_t *data, size_t size)

@@ -8,6 +8,7 @@
 #include "main_tab.h"
 #include "no_drives.h"
 #include "reader_on_drive.h"
+#include "save_backups.h"
 #include "scoped_file_dialogs.h"
 #include "settings.h"
 #include "test_image.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -499,6 +501,81 @@ TEST(SuggestedFileName, TitleElseMapperAndSizes)
     EXPECT_EQ(with_extension("", ".nes"), "") << "a cancelled dialog";
 }
 
+QStringList questions;
+
+bool answer_no(QWidget *, const QString &title, const QString &text)
+{
+    questions << title << text;
+    return false;
+}
+
+// Write RAM asks first; No leaves the cartridge's save, the file and the
+// backups as they were.
+TEST_F(MainTabTest, WriteRamAnsweredNoWritesNothing)
+{
+    TestImageLayout layout;
+    layout.battery = true;
+    insert(make_test_image(layout));
+    std::vector<uint8_t> &save = reader_->cartridge().prg_ram().data();
+    for (size_t i = 0; i < save.size(); ++i)
+        save[i] = uint8_t(i * 7);
+    const std::vector<uint8_t> on_cartridge = save;
+    panel()->selectRamSize(8192);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("game.sav");
+    const QByteArray new_save(0x2000, char(0x5A));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(new_save) == new_save.size());
+    out.close();
+    dialog_answer = file;
+    questions.clear();
+    const ConfirmFunction saved = ask_to_confirm;
+    ask_to_confirm = answer_no;
+    const QStringList backups_before = QDir(save_backup_folder()).entryList(QDir::Files);
+
+    QTest::mouseClick(button("write_ram"), Qt::LeftButton);
+    ask_to_confirm = saved;
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[1],
+              "Write this save into the cartridge? Its old save will be read first and kept in " +
+                  QDir::toNativeSeparators(save_backup_folder()) + ".");
+    EXPECT_EQ(new_lines(), (QStringList{"Nothing was written: the cartridge's save is as it was.", "<hr>"}));
+    EXPECT_TRUE(button("write_ram")->isEnabled()) << "no job started";
+    EXPECT_EQ(reader_->cartridge().prg_ram().data(), on_cartridge);
+    EXPECT_EQ(read_all(file), new_save);
+    EXPECT_EQ(QDir(save_backup_folder()).entryList(QDir::Files), backups_before);
+}
+
+// A dump after Find title is compared with the release chosen: one that
+// differs is kept, and its last line says so.
+TEST_F(MainTabTest, ADumpThatIsNotTheTitleChosenIsKeptAndSaysSo)
+{
+    TestImageLayout layout;
+    layout.mapper = 1;
+    layout.prg_size = 0x20000;
+    layout.chr_size = 0;
+    insert(make_test_image(layout));
+    auto *field = tab_.findChild<QLineEdit *>("titleSearchEdit");
+    ASSERT_TRUE(field);
+    field->setText(QString::fromUtf8("ゼルダの伝説１"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(panel()->getPrgSize(), 0x20000);
+
+    QTemporaryDir dir;
+    dialog_answer = dir.filePath("zelda.nes");
+    QTest::mouseClick(button("dump"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button("dump")->isEnabled(); }, 20000));
+    const QStringList lines = new_lines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith(
+        QString::fromUtf8("The dump differs from the release chosen, ゼルダの伝説１")))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              (QStringList{">The dump was saved, but it differs from the release chosen.", "<hr>"}));
+    EXPECT_EQ(read_all(dialog_answer).size(), 16 + 0x20000);
+}
+
 TEST_F(MainTabTest, ResultValues)
 {
     tab_.setEnabledButtons(false);
@@ -509,7 +586,8 @@ TEST_F(MainTabTest, ResultValues)
         int err;
         QStringList lines;
         int bar; ///< a finished job fills the bar, any other result empties it
-    } results[] = {{3, {"<hr>"}, 0},
+    } results[] = {{4, {"<hr>"}, 0},
+                   {3, {">The dump was saved, but it differs from the release chosen.", "<hr>"}, 0},
                    {1, {">Success!", "<hr>"}, 1},
                    {0, {">Operation failure.", "<hr>"}, 0},
                    {2, {">Operation failure.", "<hr>"}, 0}}; // cancelled

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// How long a flash job waits for a chip erase before it takes the
@@ -19,13 +20,22 @@ constexpr int kEraseWaitLimitMs = 300 * 1000;
 enum JobOperation : int { Dump = 0, Flash = 1, ReadRam = 2, WriteRam = 3 };
 
 /// How a job ended: the worker's error() and the controller's finished().
-enum JobResult : int { JobFailed = 0, JobSucceeded = 1, JobCancelled = 2 };
+/// JobDiffers: a Dump saved its image, which is not the release chosen.
+enum JobResult : int { JobFailed = 0, JobSucceeded = 1, JobCancelled = 2, JobDiffers = 3 };
 
 /// Why a job's script stopped, where a native knows better than its error text.
 enum class JobFailure {
     None,
     ReaderStopped, ///< the reader failed a read or did not take a write
     ShortSaveFile  ///< Write RAM: the save file holds fewer bytes than the save
+};
+
+/// The release a user chose for a Dump by its title: its name, and the PRG
+/// and CHR CRC-32s of every release the choice stands for (revisions that
+/// take the same parameters).
+struct ChosenRelease {
+    QString name;
+    std::vector<std::pair<uint32_t, uint32_t>> checksums;
 };
 
 /// What a running job is doing, as the front ends show it.
@@ -86,6 +96,8 @@ public:
     /// log shows it with the job's lines (a script's programming error) or
     /// only the log file and -v do. Empty while it prints anything else.
     std::optional<bool> report_shown;
+    /// Dump: the release chosen by title; a dump that is none of it ends JobDiffers.
+    std::optional<ChosenRelease> chosen_release;
 
     /// Dump: the mirroring code the script found wired on the cartridge
     /// (mirroring_found), -1 until it reports one; cleared when a job starts.
