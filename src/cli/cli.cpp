@@ -194,7 +194,10 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
     }
     const JobParameters parameters = resolve_job_parameters(options, title ? &title->id : &id);
     const QString job_file = staged ? staged->path() : options.file;
-    if (!prepare_job(controller, job_request(options, parameters, job_file, operation), &id, console))
+    JobRequest request = job_request(options, parameters, job_file, operation);
+    if (title)
+        request.chosen_release = title->release;
+    if (!prepare_job(controller, request, &id, console))
         return kExitFailed;
     JobSession session(controller, console, context.interrupts, staged.get(), options.verbose);
     session.set_report(report.get());
@@ -261,7 +264,7 @@ int run_cli(const QStringList &args, QTextStream &out, QTextStream &err, const C
 
     CliConsole console(out, err, options.quiet, context.progress_bar, context.erases_by_escape);
     const int status = run_command(options, console, context);
-    if (status == kExitFailed)
+    if (status == kExitFailed || status == kExitDiffers)
         console.tell_failure();
     return status;
 }
