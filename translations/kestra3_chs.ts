@@ -415,14 +415,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>映像与数据库中的任何游戏都不一致: 可能是未收录的版本、自制游戏，或 Mapper、容量设置有误。</translation>
     </message>
     <message>
-        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</source>
-        <translation>PRG 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。</translation>
-    </message>
-    <message>
-        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</source>
-        <translation>CHR 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。</translation>
-    </message>
-    <message>
         <source>Those %1 KB are the PRG of %2.</source>
         <translation>这 %1 KB 是 %2 的 PRG。</translation>
     </message>
@@ -585,6 +577,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</source>
         <translation>PRG 和 CHR 与目录中已知的正确转储一致，因此卡带只读取了一次。</translation>
+    </message>
+    <message>
+        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K.</source>
+        <translation>PRG 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 PRG %2K。</translation>
+    </message>
+    <message>
+        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</source>
+        <translation>CHR 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 CHR %2K。</translation>
+    </message>
+    <message>
+        <source>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</source>
+        <translation>转储与所选的游戏 %1 不同（该游戏的 PRG CRC 为 0x%2，CHR CRC 为 0x%3）。映像已按卡带读出的内容保存；请检查标题、容量和卡带的触点。未从此转储学习任何内容。</translation>
     </message>
 </context>
 <context>
@@ -875,6 +879,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Nothing was written: the cartridge&apos;s save is as it was.</source>
         <translation>未写入任何内容：卡带的存档保持原样。</translation>
+    </message>
+    <message>
+        <source>&gt;The dump was saved, but it differs from the release chosen.</source>
+        <translation>&gt;转储已保存，但与所选的游戏不同。</translation>
     </message>
 </context>
 <context>

@@ -415,14 +415,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>The image matches no catalogued release: an unlisted revision, a homebrew, or a wrong mapper or size.</translation>
     </message>
     <message>
-        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</source>
-        <translation>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</translation>
-    </message>
-    <message>
-        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</source>
-        <translation>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</translation>
-    </message>
-    <message>
         <source>Those %1 KB are the PRG of %2.</source>
         <translation>Those %1 KB are the PRG of %2.</translation>
     </message>
@@ -585,6 +577,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</source>
         <translation>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</translation>
+    </message>
+    <message>
+        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K.</source>
+        <translation>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K.</translation>
+    </message>
+    <message>
+        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</source>
+        <translation>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</translation>
+    </message>
+    <message>
+        <source>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</source>
+        <translation>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</translation>
     </message>
 </context>
 <context>
@@ -875,6 +879,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Nothing was written: the cartridge&apos;s save is as it was.</source>
         <translation>Nothing was written: the cartridge&apos;s save is as it was.</translation>
+    </message>
+    <message>
+        <source>&gt;The dump was saved, but it differs from the release chosen.</source>
+        <translation>&gt;The dump was saved, but it differs from the release chosen.</translation>
     </message>
 </context>
 <context>

@@ -415,14 +415,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>イメージはデータベースのどのソフトとも一致しません: 未収録の版、自作ソフト、またはマッパーやサイズの誤りです。</translation>
     </message>
     <message>
-        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</source>
-        <translation>PRG 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。</translation>
-    </message>
-    <message>
-        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3.</source>
-        <translation>CHR 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。</translation>
-    </message>
-    <message>
         <source>Those %1 KB are the PRG of %2.</source>
         <translation>その %1 KB は %2 の PRG です。</translation>
     </message>
@@ -585,6 +577,18 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The PRG and CHR match a catalogued known-good dump, so the cartridge was read once.</source>
         <translation>PRG と CHR がカタログの正しいダンプと一致したため、カートリッジの読み込みは 1 回で済みました。</translation>
+    </message>
+    <message>
+        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K.</source>
+        <translation>PRG 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。PRG %2K を選んでください。</translation>
+    </message>
+    <message>
+        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</source>
+        <translation>CHR 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。CHR %2K を選んでください。</translation>
+    </message>
+    <message>
+        <source>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</source>
+        <translation>ダンプは選んだソフト %1 と異なります（そのソフトの PRG CRC は 0x%2、CHR CRC は 0x%3）。イメージはカートリッジから読んだとおりに保存しました。タイトル、サイズ、カートリッジの端子を確認してください。このダンプからは何も学習していません。</translation>
     </message>
 </context>
 <context>
@@ -875,6 +879,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>Nothing was written: the cartridge&apos;s save is as it was.</source>
         <translation>何も書き込まれていません。カートリッジのセーブは元のままです。</translation>
+    </message>
+    <message>
+        <source>&gt;The dump was saved, but it differs from the release chosen.</source>
+        <translation>&gt;ダンプは保存しましたが、選んだソフトと異なります。</translation>
     </message>
 </context>
 <context>
