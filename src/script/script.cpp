@@ -140,24 +140,66 @@ bool run_prelude(HSQUIRRELVM v)
     return done;
 }
 
-/// Compiles the script file and runs its top level, which defines its
-/// functions. The file is read through Qt, which names any file on every
-/// system; the compiler gets the path as the user writes it, for its
-/// messages. False when it cannot be read, compiled or run.
+/// A script's text as the compiler reads it, UTF-8: editors on Windows
+/// may open the text with a byte order mark, or save it as UTF-16 (what
+/// Notepad calls Unicode).
+QByteArray script_text(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.mid(3);
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return bytes;
+    QString text;
+    for (int i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = uchar(bytes[i]);
+        const auto second = uchar(bytes[i + 1]);
+        text += QChar(little ? ushort(first | second << 8) : ushort(first << 8 | second));
+    }
+    return text.toUtf8();
+}
+
+/// Reads compiled byte code out of a buffer for sq_readclosure.
+struct ByteCodeReader {
+    const QByteArray &code;
+    int at = 0;
+};
+
+SQInteger read_byte_code(SQUserPointer reader, SQUserPointer dst, SQInteger size)
+{
+    auto *from = static_cast<ByteCodeReader *>(reader);
+    const int count = int(qMin<SQInteger>(size, from->code.size() - from->at));
+    if (count <= 0)
+        return -1;
+    std::memcpy(dst, from->code.constData() + from->at, size_t(count));
+    from->at += count;
+    return count;
+}
+
+/// Compiles the script file, or loads it when it is compiled byte code, and
+/// runs its top level, which defines its functions. The file is read
+/// through Qt, which names any file on every system; the compiler gets the
+/// path as the user writes it, for its messages. False when it cannot be
+/// read, compiled or run.
 bool run_script_file(HSQUIRRELVM v, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray text = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    // Editors on Windows may open the text with a byte order mark.
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    const QByteArray name = QDir::toNativeSeparators(path).toUtf8();
     const SQInteger top = sq_gettop(v);
-    bool done = SQ_SUCCEEDED(sq_compilebuffer(v, text.constData(), text.size(), name.constData(), SQTrue));
+    bool done = false;
+    // Byte code opens with SQ_BYTECODE_STREAM_TAG, 0xFAFA.
+    if (bytes.startsWith("\xFA\xFA")) {
+        ByteCodeReader reader{bytes};
+        done = SQ_SUCCEEDED(sq_readclosure(v, read_byte_code, &reader));
+    } else {
+        const QByteArray text = script_text(bytes);
+        const QByteArray name = QDir::toNativeSeparators(path).toUtf8();
+        done = SQ_SUCCEEDED(sq_compilebuffer(v, text.constData(), text.size(), name.constData(), SQTrue));
+    }
     if (done) {
         sq_pushroottable(v);
         done = SQ_SUCCEEDED(sq_call(v, 1, SQFalse, SQTrue));

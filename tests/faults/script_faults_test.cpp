@@ -42,7 +42,7 @@ TEST_F(JobFixture, ScriptsThatOnceCrashedTheCompilerFailToLoad)
         {"compound assignment in a comparison", "local t; function f() { 3 == t += 2; }",
          "invalid expression"},
         {"UTF-16 file starting above U+00FF", std::string("\xff\xfe\x42\x30\x0a\x00", 6),
-         "Invalid character"},
+         "expression expected"},
     };
     const TestImageLayout layout = nrom_layout();
     insert(make_test_image(layout));

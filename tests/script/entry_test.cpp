@@ -352,6 +352,38 @@ TEST_F(EntryTest, AScriptThatDoesNotLoadCallsNoEntryFunction)
     }
 }
 
+// Editors on Windows save a script with a byte order mark, or as UTF-16
+// (what Notepad calls Unicode); each loads as the same text.
+TEST_F(EntryTest, ScriptsInTheEncodingsOfWindowsEditorsLoad)
+{
+    const QString source = QString::fromUtf8("function cpu_dump(d, a, b) { print(\"読み込み\") }\n"
+                                             "function ppu_dump(d, a, b) {}\n");
+    const QByteArray utf8 = source.toUtf8();
+    QByteArray little("\xFF\xFE", 2);
+    QByteArray big("\xFE\xFF", 2);
+    for (const QChar c : source) {
+        little.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", utf8},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16, little-endian", little},
+        {"UTF-16, big-endian", big},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        use_script(c.bytes.toStdString());
+        prepare(Dump, 32768, 8192);
+        lines.clear();
+        EXPECT_TRUE(run_job()) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8("読み込み"))) << lines.join('\n').toStdString();
+    }
+}
+
 TEST_F(EntryTest, AMissingScriptFileFails)
 {
     prepare(Dump, 32768, 8192);
