@@ -197,6 +197,9 @@ int run_cartridge_job(const CliOptions &options, CliConsole &console, const CliC
     JobRequest request = job_request(options, parameters, job_file, operation);
     if (title)
         request.chosen_release = title->release;
+    const Identification &release = title ? title->id : id;
+    if (release.outcome == IdentifyOutcome::Identified && release.info.title)
+        request.title = QString::fromUtf16(release.info.title);
     if (!prepare_job(controller, request, &id, console))
         return kExitFailed;
     JobSession session(controller, console, context.interrupts, staged.get(), options.verbose);

@@ -79,6 +79,7 @@ JobPreparation prepare_job_record(JobRecord &job, const JobRequest &request)
     job.single_read = request.single_read;
     job.ines_header = request.ines_header;
     job.chosen_release = request.operation == Dump ? request.chosen_release : std::nullopt;
+    job.title = request.title;
     job.erase_wait_limit_ms = request.erase_wait_limit_ms;
     job.ram_size = request.parameters.ram_size;
 

@@ -17,6 +17,9 @@ struct JobRequest {
     bool adapter_mode = false;
     bool single_read = false; ///< Dump: no second read to compare with
     bool ines_header = false; ///< Dump: an iNES 1.0 header, not NES 2.0
+    /// The title of the release identified or chosen, empty for none; a
+    /// Write RAM's backup is named by it.
+    QString title;
     /// Dump: the release chosen by title, which the dump must be.
     std::optional<ChosenRelease> chosen_release;
     /// Flash: the longest wait for an erase; shorter only in tests.

@@ -3,12 +3,28 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 QString save_backup_folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/kestra3/backups");
+}
+
+QString save_backup_name(const QString &title, uint32_t e000_crc)
+{
+    // Characters no file system of ours takes in a name, and the end that
+    // Windows trims; a long title is cut so the name stays far below 255 bytes.
+    constexpr int kLongestTitle = 60;
+    QString name = title;
+    name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
+    name = name.left(kLongestTitle).trimmed();
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (!name.isEmpty())
+        return name;
+    return QStringLiteral("e000-%1").arg(e000_crc, 8, 16, QLatin1Char('0'));
 }
 
 QString keep_save_backup(const QString &name, const std::vector<uint8_t> &bytes)

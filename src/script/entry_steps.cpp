@@ -58,6 +58,12 @@ std::vector<ReadBackStep> read_back_steps(const JobRecord &job, ReadBack purpose
 {
     const bool verify = purpose == ReadBack::Verify;
     std::vector<ReadBackStep> steps;
+    if (purpose == ReadBack::FirstRead) {
+        if (job.operation == ReadRam || job.operation == WriteRam)
+            steps.push_back({JobArea::Save, "ram_dump", job.ram_size, job.ram_size,
+                             QT_TRANSLATE_NOOP("QObject", "Start read SRAM...")});
+        return steps;
+    }
     switch (job.operation) {
     case Dump:
     case Flash:

@@ -25,6 +25,7 @@ std::vector<EntryStep> entry_steps(const JobRecord &job);
 
 /// Why a job reads the cartridge once more after its own entry calls.
 enum class ReadBack {
+    FirstRead,  ///< Write RAM reads the save it replaces, as Read RAM's own pass does
     SecondRead, ///< a Dump or a Read RAM compares what it read with a second read
     Verify      ///< Flash and Write RAM compare what they wrote with what the cartridge holds
 };

@@ -8,7 +8,11 @@
 ReadBackOutcome script_read_back(JobRecord *job, ReadBack purpose)
 {
     ReadBackOutcome outcome;
-    job->report_phase(purpose == ReadBack::Verify ? JobPhase::Verifying : JobPhase::ReadingAgain);
+    switch (purpose) {
+    case ReadBack::FirstRead: job->report_phase(JobPhase::Reading); break;
+    case ReadBack::SecondRead: job->report_phase(JobPhase::ReadingAgain); break;
+    case ReadBack::Verify: job->report_phase(JobPhase::Verifying); break;
+    }
     ScriptVm vm = script_open_vm(job);
     if (!vm)
         return outcome;

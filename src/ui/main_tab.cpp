@@ -127,6 +127,7 @@ JobRequest MainTab::request(JobOperation operation, const QString &file) const
     request.single_read = qEnvironmentVariableIntValue("KESTRA3_SINGLE_READ") == 1;
     request.operation = operation;
     request.chosen_release = chosen_;
+    request.title = title_;
     return request;
 }
 

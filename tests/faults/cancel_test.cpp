@@ -47,6 +47,10 @@ TEST_F(JobFixture, ACancelInAnyPhaseEndsTheJobSayingWhatItLeft)
          "dump it and compare."},
         {"save write, getting ready", WriteRam, JobPhase::Preparing,
          "Cancelled before the save was written: the cartridge's save is as it was."},
+        {"save write, reading the old save", WriteRam, JobPhase::Reading,
+         "Cancelled before the save was written: the cartridge's save is as it was."},
+        {"save write, reading the old save again", WriteRam, JobPhase::ReadingAgain,
+         "Cancelled before the save was written: the cartridge's save is as it was."},
         {"save write, writing", WriteRam, JobPhase::Programming,
          "Cancelled while writing the save: the cartridge's save may be only partly written. Write it again "
          "before playing."},
@@ -80,7 +84,9 @@ TEST_F(JobFixture, ACancelInAnyPhaseEndsTheJobSayingWhatItLeft)
             EXPECT_EQ(device->cartridge()->prg().data(),
                       std::vector<uint8_t>(cartridge.begin() + 16, cartridge.begin() + 16 + layout.prg_size));
         }
-        if (c.when == JobPhase::Preparing && c.operation == WriteRam) {
+        const bool before_the_write =
+            c.when == JobPhase::Preparing || c.when == JobPhase::Reading || c.when == JobPhase::ReadingAgain;
+        if (before_the_write && c.operation == WriteRam) {
             EXPECT_EQ(device->cartridge()->save_data(), save_before);
         }
         QFile::remove(file);

@@ -101,8 +101,10 @@ TEST_F(SaveJobTest, FaultsAndSavesUnderReadAndWriteRam)
         const bool wrote = row.operation == WriteRam && row.result == 1;
         if (wrote) {
             ASSERT_EQ(new_backups.size(), 1);
-            EXPECT_EQ(lines.mid(lines.size() - 5),
-                      (QStringList{"The cartridge's old save was kept in " + new_backups.front(),
+            // The old save is read as Read RAM reads it, twice, and compared.
+            EXPECT_EQ(lines.mid(lines.size() - 8),
+                      (QStringList{"Start read SRAM...", "Read SRAM again...", "The two reads agree.",
+                                   "The cartridge's old save was kept in " + new_backups.front(),
                                    "Start write SRAM...", "SRAM write finish.", "Verify SRAM...",
                                    "Verify finish."}));
             EXPECT_EQ(read_file(new_backups.front()), before) << "the backup holds the old save";
@@ -132,6 +134,36 @@ TEST_F(SaveJobTest, EveryWriteKeepsItsOwnBackup)
     EXPECT_EQ(read_file(backups[0]), std::vector<uint8_t>(kRam, 0x00));
     EXPECT_EQ(read_file(backups[1]), first);
     EXPECT_TRUE(backups[0].startsWith(save_backup_folder() + "/e000-"));
+
+    // A cartridge identified or chosen by title names its backup by the title.
+    write_file(path("setup.sav"), first);
+    prepare(WriteRam, layout, path("setup.sav"));
+    request.title = "Zelda no Densetsu 1 - The Hyrule Fantasy";
+    ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
+    const QStringList titled = save_backups().mid(before.size() + 2);
+    ASSERT_EQ(titled.size(), 1);
+    EXPECT_TRUE(titled[0].startsWith(save_backup_folder() + "/Zelda no Densetsu 1 - The Hyrule Fantasy-20"))
+        << titled[0].toStdString();
+    EXPECT_EQ(read_file(titled[0]), std::vector<uint8_t>(kRam, 0x55));
+}
+
+TEST(SaveBackupName, TitleMadeSafeForAFileNameElseTheChecksum)
+{
+    const struct {
+        QString title;
+        QString name;
+    } cases[] = {
+        {QString::fromUtf8("ドラゴンクエストIII そして伝説へ…"),
+         QString::fromUtf8("ドラゴンクエストIII そして伝説へ…")},
+        {"Tetris / Tengen: \"Rev A\"?", "Tetris _ Tengen_ _Rev A__"},
+        {"  Super Mario Bros. ", "Super Mario Bros"},
+        {QString(90, 'x'), QString(60, 'x')},
+        {"", "e000-00c0ffee"},
+        {" ... ", "e000-00c0ffee"},
+        {"Vol. 2 . .", "Vol. 2"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(save_backup_name(c.title, 0xC0FFEE), c.name) << c.title.toStdString();
 }
 
 } // namespace
