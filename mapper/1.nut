@@ -105,6 +105,7 @@ function cpu_dump(d, prg_size, cart_crc)
         mmc1_load(d, 0xe000, bank & 15);
         return 0x8000;
     });
+    report_ram(d);
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -181,6 +182,25 @@ function battery_pages(d)
         return {pages = [0x10], board = "This SZROM board keeps its save in the 8 KiB of its second RAM chip"};
     return {pages = [0x18], unsure = true,
             board = "This board shows one 8 KiB page of save RAM (32 KiB only on SXROM boards)"};
+}
+
+// For the dump's header, the boards whose RAM reading tells apart (see
+// battery_pages): SOROM and SZROM keep 8 KiB of work RAM beside their 8 KiB
+// save, SXROM keeps 32 KiB of save. A board whose pages all read alike, or
+// that has no RAM, tells nothing.
+function report_ram(d)
+{
+    mmc1_start(d, 0);
+    mmc1_load(d, 0xe000, 0x00);
+    if (!open_bus(ram_page(d, 0x00))) {
+        local save = battery_pages(d);
+        if (save.pages.len() == 4)
+            board_found(d, -1, 0, 0x8000);
+        else if (save.pages[0] == 0x08 || save.pages[0] == 0x10)
+            board_found(d, -1, 0x2000, 0x2000);
+    }
+    mmc1_load(d, 0xe000, 0x10);
+    mmc1_load(d, 0xa000, 0x10);
 }
 
 function ram_dump(d, ram_size, unused)

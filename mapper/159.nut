@@ -222,6 +222,18 @@ function cpu_dump(d, prg_size, cart_crc)
             cpu_write(d, regs + 8, bank);
         return 0x8000;
     });
+    report_eeprom(d);
+}
+
+// For the dump's header: an X24C01 that acknowledges an address is the
+// board's 128-byte save. The address alone starts no write.
+function report_eeprom(d)
+{
+    eeprom_reset(d);
+    if (!eeprom_address(d, 0, false, FIRST_TRIES))
+        return;
+    eeprom_stop(d);
+    board_found(d, -1, 0, EEPROM_SIZE);
 }
 
 function ppu_dump(d, chr_size, cart_crc)

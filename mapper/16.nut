@@ -277,6 +277,7 @@ function cpu_dump(d, prg_size, cart_crc)
             cpu_write(d, regs + 8, bank);
         return 0x8000;
     });
+    report_eeprom(d);
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -287,6 +288,19 @@ function ppu_dump(d, chr_size, cart_crc)
         map_chr(d, quiet_register_copies(d), bank * 8);
         return 0x0000;
     });
+}
+
+// For the dump's header: a 24C02 that acknowledges its address makes the
+// board an LZ93D50 (NES 2.0 submapper 5) whose save is those 256 bytes. The
+// address alone starts no write. Without an answer, or with RAM at $6000,
+// the board tells nothing.
+function report_eeprom(d)
+{
+    eeprom_reset(d);
+    if (ram_at_6000(d) || !eeprom_select(d, DEVICE_WRITE, FIRST_TRIES))
+        return;
+    eeprom_stop(d);
+    board_found(d, 5, 0, EEPROM_SIZE);
 }
 
 // Read RAM has save_file_write, Write RAM save_file_read.

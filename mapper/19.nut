@@ -81,6 +81,7 @@ function cpu_dump(d, prg_size, cart_crc)
         cpu_write(d, 0xe000, SOUND_OFF | (bank * 2), 0xe800, CHR_ROM_ONLY | (bank * 2 + 1));
         return 0x8000;
     });
+    report_ram(d);
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -100,6 +101,15 @@ function no_ram_at_6000(d)
         if (byte != 0x60 + (i >> 8))
             return false;
     return true;
+}
+
+// For the dump's header: a board without RAM at $6000 has no work RAM, and
+// keeps its save, when it keeps one, in the chip's 128 bytes. RAM at $6000
+// tells nothing: reading cannot say whether it or the chip has the battery.
+function report_ram(d)
+{
+    if (no_ram_at_6000(d))
+        board_found(d, -1, 0, CHIP_RAM);
 }
 
 function ram_dump(d, ram_size, unused)

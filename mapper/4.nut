@@ -73,6 +73,7 @@ function cpu_dump(d, prg_size, cart_crc)
         map_prg(d, bank * 2);
         return 0x8000;
     });
+    report_mmc6(d);
 }
 
 function ppu_dump(d, chr_size, cart_crc)
@@ -102,6 +103,20 @@ function open_bus(d, address)
 function ram_off(d)
 {
     cpu_write(d, 0xa001, 0x00, 0x8000, 0x00);
+}
+
+// For the dump's header: an MMC6, told apart as ram_dump tells it, is NES 2.0
+// submapper 1, and its 1 KiB keeps the save. An MMC3 tells nothing.
+function report_mmc6(d)
+{
+    ram_off(d);
+    cpu_write(d, 0xa001, 0x80);
+    if (open_bus(d, 0x6000)) {
+        cpu_write(d, 0x8000, 0x20, 0xa001, 0xa0);
+        if (!open_bus(d, MMC6_RAM))
+            board_found(d, 1, 0, MMC6_RAM_SIZE);
+    }
+    ram_off(d);
 }
 
 function mmc6_ram_dump(d)

@@ -539,10 +539,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>地域不明</translation>
     </message>
     <message>
-        <source>NES 2.0 header: mapper %1, PRG %2K, CHR %3K, CHR RAM %4K; mirroring %5 (%6), battery save %7 bytes (%8), work RAM %11K (assumed), timing %9 (%10)</source>
-        <translation>NES 2.0 ヘッダー: マッパー %1、PRG %2K、CHR %3K、CHR RAM %4K、ミラーリング %5（%6）、バッテリーセーブ %7 バイト（%8）、ワーク RAM %11K（推定）、タイミング %9（%10）</translation>
-    </message>
-    <message>
         <source>No save RAM answered at $6000-$7FFF: this cartridge keeps no save there, or the slot is empty. Check the RAM size and the mapper; nothing was saved.</source>
         <translation>$6000-$7FFF でセーブ RAM が応答しませんでした。このカートリッジはそこにセーブを持たないか、スロットが空です。RAM サイズとマッパーを確認してください。何も保存されていません。</translation>
     </message>
@@ -585,6 +581,26 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</source>
         <translation>CHR 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。CHR %2K を選んでください。</translation>
+    </message>
+    <message>
+        <source>assumed</source>
+        <translation>推定</translation>
+    </message>
+    <message>
+        <source>none told</source>
+        <translation>判別なし</translation>
+    </message>
+    <message>
+        <source>CHR ROM</source>
+        <translation>CHR ROM</translation>
+    </message>
+    <message>
+        <source>board %1, </source>
+        <translation>基板 %1、</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header: %1mapper %2, submapper %3 (%4), PRG %5K, CHR %6K, CHR RAM %7K (%8); mirroring %9 (%10), battery save %11 bytes (%12), work RAM %13 bytes (%14), timing %15 (%16)</source>
+        <translation>NES 2.0 ヘッダー: %1マッパー %2、サブマッパー %3（%4）、PRG %5K、CHR %6K、CHR RAM %7K（%8）、ミラーリング %9（%10）、バッテリーセーブ %11 バイト（%12）、ワーク RAM %13 バイト（%14）、タイミング %15（%16）</translation>
     </message>
     <message>
         <source>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</source>

@@ -11,6 +11,16 @@ enum VerificationRegion : int32_t { RegionJapan = 1, RegionUsa = 2, RegionEurope
 struct ReleaseBoard {
     int32_t mirroring = 3;           ///< mirroring code, as TitleRecord::mirroring
     const char16_t *saveNote = u"-"; ///< battery RAM or EEPROM, as TitleRecord::saveNote
+    const char16_t *pcb = u"";       ///< the board's name ("NES-SOROM"); empty where the list gives none
+    int32_t submapper = 0;           ///< the NES 2.0 submapper the board implies
+    // Bytes of the board's RAM, 0 for none: work RAM, battery-backed work
+    // RAM, CHR RAM, and the RAM inside the mapper chip, plain and
+    // battery-backed.
+    int32_t wram = 0;
+    int32_t bwram = 0;
+    int32_t vram = 0;
+    int32_t mapperRam = 0;
+    int32_t mapperBram = 0;
 };
 
 /// One released cartridge of any region with the checksums of its whole

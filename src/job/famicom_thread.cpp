@@ -79,6 +79,7 @@ void FamicomThread::run()
     job_.prg_cursor = 0;
     job_.chr_cursor = 0;
     job_.found_mirroring = -1;
+    job_.found_board = FoundBoard();
     job_.dump_report.clear();
     job_.failure = JobFailure::None;
     job_.buffer = std::vector<uint8_t>();
@@ -166,10 +167,7 @@ QString FamicomThread::cancelled_line() const
     }
     if (job_.operation == WriteRam) {
         switch (phase_) {
-        // Reading: the backup of the old save, before anything is written.
         case JobPhase::Preparing:
-        case JobPhase::Reading:
-        case JobPhase::ReadingAgain:
             return tr("Cancelled before the save was written: the cartridge's save is as it was.");
         case JobPhase::Verifying:
             return tr("Cancelled during the verification: the save was written but not checked. Read it back "
@@ -381,15 +379,15 @@ bool FamicomThread::back_up_save()
 {
     std::vector<uint8_t> file = std::move(job_.buffer);
     job_.operation = ReadRam;
-    const ReadBack passes[] = {ReadBack::FirstRead, ReadBack::SecondRead};
     std::vector<uint8_t> reads[2];
     bool read = true;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (std::vector<uint8_t> &bytes : reads) {
         job_.expected = job_.ram_size;
         job_.prg_cursor = 0;
         job_.buffer.assign(size_t(job_.expected), 0);
-        read = read && script_read_back(&job_, passes[pass]).completed && job_.prg_cursor == job_.expected;
-        reads[pass] = std::move(job_.buffer);
+        read = read && script_read_back(&job_, ReadBack::SecondRead).completed &&
+               job_.prg_cursor == job_.expected;
+        bytes = std::move(job_.buffer);
     }
     job_.operation = WriteRam;
     job_.buffer = std::move(file);
@@ -403,13 +401,13 @@ bool FamicomThread::back_up_save()
     }
     if (!save_ram_answers(reads[0]))
         return false;
-    emit log(tr("The two reads agree."));
     // The read's length is the board's save: the RAM size, or the size its script declares.
     if (job_.buffer.size() != reads[0].size()) {
         emit log(save_file_size_line(job_.buffer.size(), reads[0].size()));
         return false;
     }
-    const QString path = keep_save_backup(save_backup_name(job_.title, uint32_t(job_.cart_crc)), reads[0]);
+    const QString name = QStringLiteral("e000-%1").arg(uint(job_.cart_crc), 8, 16, QLatin1Char('0'));
+    const QString path = keep_save_backup(name, reads[0]);
     if (path.isEmpty()) {
         emit log(tr("The cartridge's save could not be kept in %1, so nothing was written. Free some space "
                     "there or make it writable, and try again.")
@@ -452,8 +450,16 @@ bool FamicomThread::save_image()
     const uint8_t *prg = job_.buffer.data() + kImageHeaderSize;
     const uint8_t *chr = prg + job_.prg_size;
     const KnownRelease release = check_.match == DumpMatch::Both ? check_.release : KnownRelease();
-    const DumpHeader header = dump_header(job_.mapper, job_.prg_size, job_.chr_size, job_.mirroring,
-                                          job_.ram_size, job_.found_mirroring, release);
+    DumpHeaderSources sources;
+    sources.mapper = job_.mapper;
+    sources.prg_size = job_.prg_size;
+    sources.chr_size = job_.chr_size;
+    sources.panel_mirroring = job_.mirroring;
+    sources.panel_ram_size = job_.ram_size;
+    sources.found_mirroring = job_.found_mirroring;
+    sources.found = job_.found_board;
+    sources.release = release;
+    const DumpHeader header = dump_header(sources);
     if (job_.ines_header) {
         write_ines_header(job_.buffer.data(), job_.prg_size, job_.chr_size, job_.mapper, header_mirroring,
                           job_.ram_size);
@@ -479,14 +485,11 @@ bool FamicomThread::save_image()
     facts.when = QDateTime::currentDateTimeUtc();
     facts.release = release_name(release);
     facts.board = header.board;
+    facts.pcb = header.pcb;
     facts.nes2 = !job_.ines_header;
     std::copy(job_.buffer.begin(), job_.buffer.begin() + kImageHeaderSize, facts.header);
     facts.proof = proof_;
     job_.dump_report = dump_report_json(facts);
-    // The image is what the cartridge holds; it teaches Info nothing.
-    differs_ = differs_from_chosen(facts.prg.crc, facts.chr.crc);
-    if (differs_)
-        return true;
     const QString learned = learn_from_dump(check_, uint32_t(job_.cart_crc), prg, uint32_t(job_.prg_size),
                                             job_.mapper, header_mirroring);
     if (!learned.isEmpty())
@@ -494,6 +497,20 @@ bool FamicomThread::save_image()
     return true;
 }
 
+bool FamicomThread::save_buffer()
+{
+    job_.report_phase(JobPhase::Saving);
+    // The image is what the cartridge holds; it teaches Info nothing.
+    differs_ = differs_from_chosen(facts.prg.crc, facts.chr.crc);
+    if (differs_)
+        return true;
+    // A Cancel that came before the file was written keeps the old file.
+    if (job_.cancel_flag)
+        return false;
+    if (save_job_file(job_.file_path, job_.buffer.data(), job_.expected))
+        return true;
+    emit log(tr("Save file error."));
+    return false;
 bool FamicomThread::differs_from_chosen(uint32_t prg_crc, uint32_t chr_crc)
 {
     if (!job_.chosen_release)
@@ -511,14 +528,4 @@ bool FamicomThread::differs_from_chosen(uint32_t prg_crc, uint32_t chr_crc)
     return true;
 }
 
-bool FamicomThread::save_buffer()
-{
-    job_.report_phase(JobPhase::Saving);
-    // A Cancel that came before the file was written keeps the old file.
-    if (job_.cancel_flag)
-        return false;
-    if (save_job_file(job_.file_path, job_.buffer.data(), job_.expected))
-        return true;
-    emit log(tr("Save file error."));
-    return false;
 }

@@ -377,6 +377,27 @@ SQInteger native_mirroring_found(HSQUIRRELVM v)
     return 0;
 }
 
+SQInteger native_board_found(HSQUIRRELVM v)
+{
+    if (sq_gettop(v) < 5)
+        return argument_number_error(v);
+    SQInteger submapper = 0;
+    SQInteger prg_ram = 0;
+    SQInteger prg_nvram = 0;
+    if (!integer_at(v, 3, &submapper) || !integer_at(v, 4, &prg_ram) || !integer_at(v, 5, &prg_nvram))
+        return argument_type_error(v);
+    // NES 2.0 states RAM sizes up to 64 << 15 bytes.
+    const auto ram_size = [](SQInteger bytes) { return bytes >= -1 && bytes <= (64 << 15); };
+    if (submapper < -1 || submapper > 15 || !ram_size(prg_ram) || !ram_size(prg_nvram))
+        return sq_throwerror(v, _SC("board_found: a submapper 0-15 and two RAM sizes up to 2 MiB, or -1 for "
+                                    "what was not told"));
+    JobRecord *job = script_job_handle(v);
+    if (!job)
+        return SQ_ERROR;
+    job->found_board = {int(submapper), int(prg_ram), int(prg_nvram)};
+    return 0;
+}
+
 SQInteger native_flash_id_found(HSQUIRRELVM v)
 {
     if (sq_gettop(v) < 5)

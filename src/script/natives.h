@@ -48,6 +48,11 @@ SQInteger native_show_log(HSQUIRRELVM v);
 /// the script found it (0 vertical, 1 horizontal, 4 four-screen), for the
 /// image header of a job whose mirroring is AUTO.
 SQInteger native_mirroring_found(HSQUIRRELVM v);
+/// board_found(d, submapper, prg_ram, prg_nvram), Dump: the NES 2.0
+/// submapper and the PRG RAM and NVRAM sizes (bytes) the script told apart
+/// on the cartridge, each -1 where it told nothing. NVRAM is the RAM or
+/// EEPROM that keeps the save of a board that keeps one.
+SQInteger native_board_found(HSQUIRRELVM v);
 /// flash_id_found(d, area, manufacturer, device), Flash: the JEDEC codes the
 /// PRG (area 0) or CHR (area 1) chip gave, or -1, -1 when it did not answer.
 SQInteger native_flash_id_found(HSQUIRRELVM v);

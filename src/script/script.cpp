@@ -45,6 +45,7 @@ std::vector<NativeEntry> natives_for(int operation)
         // Nametable writes, to find the mirroring wired on the board.
         natives.push_back({"ppu_write", native_ppu_write});
         natives.push_back({"mirroring_found", native_mirroring_found});
+        natives.push_back({"board_found", native_board_found});
         natives.push_back({"bank_is_new", native_bank_is_new});
         break;
     case Flash:

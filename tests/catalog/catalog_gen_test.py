@@ -66,8 +66,12 @@ LIST = """<?xml version="1.0"?><softwarelist name="nes">%s</softwarelist>""" % "
              % rom(PRG_C, 0),
              {"slot": "sxrom", "pcb": "HVC-SNROM"}, release=None, alt="A列車", publisher="Pony Canyon / Acme"),
     # The American version of Ressha, with a box title of its own.
-    software("usonly", "Overseas (USA)", '<dataarea name="prg" size="16384">%s</dataarea>' % rom(chip(7, 16384), 0),
-             {"slot": "nrom"}, alt="Overseas Box ~ Over (on the box)", clone_of="ressha"),
+    # An MMC6 board with the other RAM areas a board may have.
+    software("usonly", "Overseas (USA)",
+             '<dataarea name="prg" size="16384">%s</dataarea><dataarea name="wram" size="2048"></dataarea>'
+             '<dataarea name="vram" size="8192"></dataarea><dataarea name="mapper_ram" size="128"></dataarea>'
+             '<dataarea name="mapper_bram" size="1024"></dataarea>' % rom(chip(7, 16384), 0),
+             {"slot": "hkrom", "pcb": "NES-HKROM"}, alt="Overseas Box ~ Over (on the box)", clone_of="ressha"),
     software("proto", "Proto (Japan, prototype)",
              '<dataarea name="prg" size="16384">%s</dataarea>' % rom(chip(8, 16384), 0), {"slot": "nrom"}),
     software("blank", "Blank Tail (Japan)",
@@ -275,14 +279,17 @@ class CommandTest(Fixture):
         self.assertEqual(self.run_tool(), 0)
         verification = self.root / "verification.cpp"
         text = verification.read_text(encoding="utf-8")
-        # Board facts, other titles (one a line) and the title table's row of
-        # the same release, which is sorted by date.
-        self.assertIn('{u"Overseas (USA)", 2, 0x%08X, 16384, 0x00000000, 0, 0, {3, u"-"}, '
+        # Board facts (mirroring, save, PCB, submapper, then the bytes of
+        # wram, bwram, vram, mapper_ram and mapper_bram), other titles (one a
+        # line) and the title table's row of the same release, which is
+        # sorted by date.
+        self.assertIn('{u"Overseas (USA)", 2, 0x%08X, 16384, 0x00000000, 0, 4, '
+                      '{3, u"\\?KB", u"NES-HKROM", 1, 2048, 0, 8192, 128, 1024}, '
                       'u"Overseas Box\\012Over\\012Ressha", -1},' % zlib.crc32(chip(7, 16384)), text)
-        self.assertIn('{u"Yard (Japan)", 1, 0x%08X, 16384, 0x%08X, 8192, 0, {1, u"-"}, u"Ten Yard", 0},'
-                      % (zlib.crc32(PRG_A), zlib.crc32(CHR_A)), text)
-        self.assertIn('{u"Ressha (Japan)", 1, 0x%08X, 131072, 0x00000000, 0, 1, {3, u"SRAM 8KB"}, nullptr, 3},'
-                      % zlib.crc32(PRG_C), text)
+        self.assertIn('{u"Yard (Japan)", 1, 0x%08X, 16384, 0x%08X, 8192, 0, {1, u"-", u"IREM-NROM-128", 0, 0, 0, 0, '
+                      '0, 0}, u"Ten Yard", 0},' % (zlib.crc32(PRG_A), zlib.crc32(CHR_A)), text)
+        self.assertIn('{u"Ressha (Japan)", 1, 0x%08X, 131072, 0x00000000, 0, 1, '
+                      '{3, u"SRAM 8KB", u"HVC-SNROM", 0, 0, 8192, 0, 0, 0}, nullptr, 3},' % zlib.crc32(PRG_C), text)
         self.assertNotIn("Proto", text)
         self.assertIn("// 6 rows.", text)
         verification.write_text(text.replace("Overseas", "Oversea"), encoding="utf-8")

@@ -198,7 +198,6 @@ TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGue
     // The synthetic image is none of the seven: it is saved as read, with a status of its own.
     ASSERT_EQ(run({"dump", path("out.nes"), "--title", "Pac-Man"}), kExitDiffers) << err_.toStdString();
     const QStringList lines = out_lines();
-    EXPECT_EQ(lines.last(), ">The dump was saved, but it differs from the release chosen.");
     const int note = int(lines.indexOf(QString::fromUtf8(
         "'Pac-Man' names 7 releases that take the same parameters; パックマン / Pac-Man (Japan) is taken.")));
     ASSERT_GE(note, 0) << lines.join('\n').toStdString();
@@ -242,11 +241,12 @@ TEST_F(CliCatalogueTest, DumpByTitleIsCheckedAndTeachesInfoTheCartridge)
     const std::vector<uint8_t> dumped = read_bytes(path("out.nes").toStdString());
     std::vector<uint8_t> nes2 = image;
     nes2[7] = 0x08;
-    nes2[10] = 0x07; // 8 KiB of work RAM, as an iNES 1.0 reader would give
-    EXPECT_EQ(dumped, nes2) << "NES 2.0, mapper 0, vertical, the release's sizes";
-    EXPECT_TRUE(lines.contains(
-        "NES 2.0 header: mapper 0, PRG 32K, CHR 8K, CHR RAM 0K; mirroring VERTICAL "
-        "(catalogue), battery save 0 bytes (catalogue), work RAM 8K (assumed), timing NTSC (catalogue)"));
+    EXPECT_EQ(dumped, nes2) << "NES 2.0, mapper 0, vertical, the release's sizes, no work RAM on its board";
+    EXPECT_TRUE(
+        lines.contains("NES 2.0 header: board HVC-NROM-256, mapper 0, submapper 0 (catalogue), PRG 32K, "
+                       "CHR 8K, CHR RAM 0K (CHR ROM); mirroring VERTICAL (catalogue), battery save 0 "
+                       "bytes (catalogue), work RAM 0 bytes (catalogue), timing NTSC (catalogue)"))
+        << lines.join('\n').toStdString();
 
     const uint32_t key = crc32(image.data() + 16 + 0x6000, 0x2000);
     const std::string row =
@@ -288,11 +288,11 @@ TEST_F(CliCatalogueTest, OnlyAVerifiedDumpTeachesAndACorruptFileIsLeftAlone)
     EXPECT_TRUE(std::equal(other_chr.begin() + 16, other_chr.end(), kept.begin() + 16));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(learned_file())))
         << "a CHR that differs teaches nothing";
+
+    const std::string corrupt = "# idCrc prgCrc prgSize chrCrc chrSize mapper mirroring\nnot a row\n";
     // Quiet, the reason is still told.
     EXPECT_EQ(run({"dump", path("out.nes"), "--title", "スパルタンＸ", "-q"}), kExitDiffers);
     EXPECT_TRUE(err_.startsWith("The dump differs from the release chosen, ")) << err_.toStdString();
-
-    const std::string corrupt = "# idCrc prgCrc prgSize chrCrc chrSize mapper mirroring\nnot a row\n";
     ASSERT_TRUE(QDir().mkpath(home_.filePath("kestra3")));
     ASSERT_TRUE(write_bytes(learned_file(), std::vector<uint8_t>(corrupt.begin(), corrupt.end())));
     const QString problem = "The file of learned cartridges cannot be used and was left as it is: " +

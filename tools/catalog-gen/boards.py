@@ -69,6 +69,10 @@ NO_MAPPER = 255
 SOLDERED_MIRRORING = {"vertical": 0, "horizontal": 1, "4screen": 4}
 MAPPER_MIRRORING = 3
 
+# NES 2.0 submappers that a slot implies: the MMC6 of HKROM, and Bandai's
+# FCG-1/2 and LZ93D50 (with or without its 24C02), which mapper 16 shares.
+SLOT_SUBMAPPERS = {"hkrom": 1, "fcg": 4, "lz93d50": 5, "lz93d50_ep2": 5}
+
 EEPROM_NOTES = {"lz93d50_ep1": "EEP 1Kb", "lz93d50_ep2": "EEP 2Kb"}
 SRAM_KB = (2, 4, 8, 16, 32)
 
@@ -158,3 +162,8 @@ def save_note(features, areas):
     if battery % 1024 == 0 and battery // 1024 in SRAM_KB:
         return "SRAM %dKB" % (battery // 1024)
     return "?KB"
+
+
+def submapper(features):
+    """NES 2.0 submapper of the entry's board, 0 where its slot implies none."""
+    return SLOT_SUBMAPPERS.get(features.get("slot"), 0)

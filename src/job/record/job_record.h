@@ -58,6 +58,15 @@ struct FlashChipId {
     uint8_t device = 0;
 };
 
+/// What a Dump's script told apart on the cartridge that its parameters do
+/// not say (board_found); -1 for what it did not tell. RAM sizes are bytes;
+/// battery RAM and EEPROM are NVRAM, as NES 2.0 counts them.
+struct FoundBoard {
+    int submapper = -1;
+    int prg_ram = -1;
+    int prg_nvram = -1;
+};
+
 /// One cartridge job: what the front end asked for, the buffer and cursors
 /// the script host moves, and the two reports it sends while it runs. The
 /// host reaches the job through the one pointer its machine holds, so the
@@ -87,10 +96,6 @@ public:
     int prg_cursor = 0;
     int chr_cursor = 0;
     int cart_crc = 0;
-    /// Write RAM: the title of the release identified or chosen, which names the backup.
-    QString title;
-    /// Dump: the release chosen by title; a dump that is none of it ends JobDiffers.
-    std::optional<ChosenRelease> chosen_release;
     std::vector<uint8_t> buffer;
 
     /// Set by a native before it raises for a cause the user can act on;
@@ -100,10 +105,14 @@ public:
     /// log shows it with the job's lines (a script's programming error) or
     /// only the log file and -v do. Empty while it prints anything else.
     std::optional<bool> report_shown;
+    /// Dump: the release chosen by title; a dump that is none of it ends JobDiffers.
+    std::optional<ChosenRelease> chosen_release;
 
     /// Dump: the mirroring code the script found wired on the cartridge
     /// (mirroring_found), -1 until it reports one; cleared when a job starts.
     int found_mirroring = -1;
+    /// Dump: what the script told apart on the cartridge; cleared when a job starts.
+    FoundBoard found_board;
     /// Dump: the JSON record of the dump once its image is saved, which
     /// the command line's --report writes; cleared when a job starts.
     QByteArray dump_report;
