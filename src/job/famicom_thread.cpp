@@ -167,7 +167,10 @@ QString FamicomThread::cancelled_line() const
     }
     if (job_.operation == WriteRam) {
         switch (phase_) {
+        // Reading: the backup of the old save, before anything is written.
         case JobPhase::Preparing:
+        case JobPhase::Reading:
+        case JobPhase::ReadingAgain:
             return tr("Cancelled before the save was written: the cartridge's save is as it was.");
         case JobPhase::Verifying:
             return tr("Cancelled during the verification: the save was written but not checked. Read it back "
@@ -379,15 +382,15 @@ bool FamicomThread::back_up_save()
 {
     std::vector<uint8_t> file = std::move(job_.buffer);
     job_.operation = ReadRam;
+    const ReadBack passes[] = {ReadBack::FirstRead, ReadBack::SecondRead};
     std::vector<uint8_t> reads[2];
     bool read = true;
-    for (std::vector<uint8_t> &bytes : reads) {
+    for (int pass = 0; pass < 2; ++pass) {
         job_.expected = job_.ram_size;
         job_.prg_cursor = 0;
         job_.buffer.assign(size_t(job_.expected), 0);
-        read = read && script_read_back(&job_, ReadBack::SecondRead).completed &&
-               job_.prg_cursor == job_.expected;
-        bytes = std::move(job_.buffer);
+        read = read && script_read_back(&job_, passes[pass]).completed && job_.prg_cursor == job_.expected;
+        reads[pass] = std::move(job_.buffer);
     }
     job_.operation = WriteRam;
     job_.buffer = std::move(file);
@@ -401,13 +404,13 @@ bool FamicomThread::back_up_save()
     }
     if (!save_ram_answers(reads[0]))
         return false;
+    emit log(tr("The two reads agree."));
     // The read's length is the board's save: the RAM size, or the size its script declares.
     if (job_.buffer.size() != reads[0].size()) {
         emit log(save_file_size_line(job_.buffer.size(), reads[0].size()));
         return false;
     }
-    const QString name = QStringLiteral("e000-%1").arg(uint(job_.cart_crc), 8, 16, QLatin1Char('0'));
-    const QString path = keep_save_backup(name, reads[0]);
+    const QString path = keep_save_backup(save_backup_name(job_.title, uint32_t(job_.cart_crc)), reads[0]);
     if (path.isEmpty()) {
         emit log(tr("The cartridge's save could not be kept in %1, so nothing was written. Free some space "
                     "there or make it writable, and try again.")
@@ -490,6 +493,10 @@ bool FamicomThread::save_image()
     std::copy(job_.buffer.begin(), job_.buffer.begin() + kImageHeaderSize, facts.header);
     facts.proof = proof_;
     job_.dump_report = dump_report_json(facts);
+    // The image is what the cartridge holds; it teaches Info nothing.
+    differs_ = differs_from_chosen(facts.prg.crc, facts.chr.crc);
+    if (differs_)
+        return true;
     const QString learned = learn_from_dump(check_, uint32_t(job_.cart_crc), prg, uint32_t(job_.prg_size),
                                             job_.mapper, header_mirroring);
     if (!learned.isEmpty())
@@ -497,20 +504,6 @@ bool FamicomThread::save_image()
     return true;
 }
 
-bool FamicomThread::save_buffer()
-{
-    job_.report_phase(JobPhase::Saving);
-    // The image is what the cartridge holds; it teaches Info nothing.
-    differs_ = differs_from_chosen(facts.prg.crc, facts.chr.crc);
-    if (differs_)
-        return true;
-    // A Cancel that came before the file was written keeps the old file.
-    if (job_.cancel_flag)
-        return false;
-    if (save_job_file(job_.file_path, job_.buffer.data(), job_.expected))
-        return true;
-    emit log(tr("Save file error."));
-    return false;
 bool FamicomThread::differs_from_chosen(uint32_t prg_crc, uint32_t chr_crc)
 {
     if (!job_.chosen_release)
@@ -528,4 +521,14 @@ bool FamicomThread::differs_from_chosen(uint32_t prg_crc, uint32_t chr_crc)
     return true;
 }
 
+bool FamicomThread::save_buffer()
+{
+    job_.report_phase(JobPhase::Saving);
+    // A Cancel that came before the file was written keeps the old file.
+    if (job_.cancel_flag)
+        return false;
+    if (save_job_file(job_.file_path, job_.buffer.data(), job_.expected))
+        return true;
+    emit log(tr("Save file error."));
+    return false;
 }

@@ -198,6 +198,7 @@ TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGue
     // The synthetic image is none of the seven: it is saved as read, with a status of its own.
     ASSERT_EQ(run({"dump", path("out.nes"), "--title", "Pac-Man"}), kExitDiffers) << err_.toStdString();
     const QStringList lines = out_lines();
+    EXPECT_EQ(lines.last(), ">The dump was saved, but it differs from the release chosen.");
     const int note = int(lines.indexOf(QString::fromUtf8(
         "'Pac-Man' names 7 releases that take the same parameters; パックマン / Pac-Man (Japan) is taken.")));
     ASSERT_GE(note, 0) << lines.join('\n').toStdString();
@@ -288,11 +289,11 @@ TEST_F(CliCatalogueTest, OnlyAVerifiedDumpTeachesAndACorruptFileIsLeftAlone)
     EXPECT_TRUE(std::equal(other_chr.begin() + 16, other_chr.end(), kept.begin() + 16));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(learned_file())))
         << "a CHR that differs teaches nothing";
-
-    const std::string corrupt = "# idCrc prgCrc prgSize chrCrc chrSize mapper mirroring\nnot a row\n";
     // Quiet, the reason is still told.
     EXPECT_EQ(run({"dump", path("out.nes"), "--title", "スパルタンＸ", "-q"}), kExitDiffers);
     EXPECT_TRUE(err_.startsWith("The dump differs from the release chosen, ")) << err_.toStdString();
+
+    const std::string corrupt = "# idCrc prgCrc prgSize chrCrc chrSize mapper mirroring\nnot a row\n";
     ASSERT_TRUE(QDir().mkpath(home_.filePath("kestra3")));
     ASSERT_TRUE(write_bytes(learned_file(), std::vector<uint8_t>(corrupt.begin(), corrupt.end())));
     const QString problem = "The file of learned cartridges cannot be used and was left as it is: " +

@@ -96,6 +96,10 @@ public:
     int prg_cursor = 0;
     int chr_cursor = 0;
     int cart_crc = 0;
+    /// Write RAM: the title of the release identified or chosen, which names the backup.
+    QString title;
+    /// Dump: the release chosen by title; a dump that is none of it ends JobDiffers.
+    std::optional<ChosenRelease> chosen_release;
     std::vector<uint8_t> buffer;
 
     /// Set by a native before it raises for a cause the user can act on;
@@ -105,8 +109,6 @@ public:
     /// log shows it with the job's lines (a script's programming error) or
     /// only the log file and -v do. Empty while it prints anything else.
     std::optional<bool> report_shown;
-    /// Dump: the release chosen by title; a dump that is none of it ends JobDiffers.
-    std::optional<ChosenRelease> chosen_release;
 
     /// Dump: the mirroring code the script found wired on the cartridge
     /// (mirroring_found), -1 until it reports one; cleared when a job starts.
