@@ -307,23 +307,26 @@ TEST_F(JobFixture, ACartridgeThatCannotTakeTheImageIsRefusedBeforeTheErase)
     unrom_128k.chr_size = 0;
     TestImageLayout unrom_256k = unrom_128k;
     unrom_256k.prg_size = 0x40000;
+    const QString no_flash =
+        "The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a "
+        "mask ROM), or no cartridge is in the slot. Nothing was erased.";
     const struct {
         const char *name;
-        TestImageLayout cartridge;
+        std::optional<TestImageLayout> cartridge; ///< none: an empty slot
         bool flash;
         TestImageLayout image;
         QString last_line;
     } cases[] = {
-        {"a mask ROM", nrom_layout(), false, nrom_layout(99),
-         "The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no "
-         "cartridge is in the slot. Nothing was erased."},
+        {"a mask ROM", nrom_layout(), false, nrom_layout(99), no_flash},
+        {"an empty slot", std::nullopt, false, nrom_layout(99), no_flash},
         {"a flash chip too small", unrom_128k, true, unrom_256k,
          "The image's PRG is 256 KB, larger than the 128 KB of the cartridge's SST39SF010A, nothing was "
          "erased. Use a cartridge with a larger chip."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> cartridge = make_test_image(c.cartridge);
+        const std::vector<uint8_t> cartridge =
+            c.cartridge ? make_test_image(*c.cartridge) : std::vector<uint8_t>();
         insert(cartridge, c.flash ? flash_chips(100) : CartridgeOptions());
         write_file(path("new.nes"), make_test_image(c.image));
 
@@ -331,22 +334,11 @@ TEST_F(JobFixture, ACartridgeThatCannotTakeTheImageIsRefusedBeforeTheErase)
         EXPECT_EQ(run_job(), 0);
         EXPECT_EQ(lines.last(), c.last_line) << lines.join('\n').toStdString();
         EXPECT_FALSE(lines.contains("Start erase PRG..."));
-        EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
-                  prg_of(cartridge, c.cartridge.prg_size));
+        if (c.cartridge) {
+            EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()),
+                      prg_of(cartridge, c.cartridge->prg_size));
+        }
     }
-}
-
-TEST_F(JobFixture, AnEmptySlotIsRefusedBeforeTheErase)
-{
-    insert({});
-    write_file(path("new.nes"), make_test_image(nrom_layout(99)));
-    prepare(Flash, nrom_layout(99), path("new.nes"));
-    EXPECT_EQ(run_job(), 0);
-    EXPECT_EQ(lines.last(),
-              "The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a "
-              "mask ROM), or no cartridge is in the slot. Nothing was erased.")
-        << lines.join('\n').toStdString();
-    EXPECT_FALSE(lines.contains("Start erase PRG..."));
 }
 
 TEST_F(JobFixture, ABlankFlashCartridgeIsIdentifiedAndFlashed)

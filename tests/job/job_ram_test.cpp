@@ -58,7 +58,7 @@ TEST_F(SaveJobTest, FaultsAndSavesUnderReadAndWriteRam)
         Slot slot;
         std::optional<uint8_t> cleared; ///< the save written before the job, every byte this value
         int operation;
-        size_t file_size;  ///< Write RAM's file
+        size_t file_size;  ///< Write RAM's file; Read RAM's old file, 0 for a 3-byte one
         int result;        ///< -1: refused before it started
         QString last_line; ///< empty: the line naming the backup comes first, then the write's lines
     } rows[] = {
@@ -69,6 +69,8 @@ TEST_F(SaveJobTest, FaultsAndSavesUnderReadAndWriteRam)
         {"an empty slot, Write RAM", Slot::Empty, {}, WriteRam, kRam, -1, kEmptySlot},
         {"a save cleared to $00, Read RAM", Slot::Battery, 0x00, ReadRam, 0, 1, "The two reads agree."},
         {"a save cleared to $FF, Read RAM", Slot::Battery, 0xFF, ReadRam, 0, 1, "The two reads agree."},
+        // The old file is replaced whole: none of a longer one is left after the save.
+        {"a long old file, Read RAM", Slot::Battery, {}, ReadRam, 40000, 1, "The two reads agree."},
         {"a save cleared to $00, Write RAM", Slot::Battery, 0x00, WriteRam, kRam, 1, {}},
         {"a save cleared to $FF, Write RAM", Slot::Battery, 0xFF, WriteRam, kRam, 1, {}},
         {"a short save file, Write RAM", Slot::Battery, {}, WriteRam, kRam - 1, 0, size_line(kRam - 1)},
@@ -90,7 +92,8 @@ TEST_F(SaveJobTest, FaultsAndSavesUnderReadAndWriteRam)
         const QStringList backups_before = save_backups();
 
         const QString file = path("game.sav");
-        const std::vector<uint8_t> save = row.operation == ReadRam ? old_file : pattern(row.file_size);
+        const std::vector<uint8_t> save =
+            row.operation == ReadRam && row.file_size == 0 ? old_file : pattern(row.file_size);
         write_file(file, save);
         prepare(row.operation, layout, file);
         // The panel's RAM size, which a cartridge without RAM does not stop.
