@@ -606,6 +606,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</source>
         <translation>转储与所选的游戏 %1 不同（该游戏的 PRG CRC 为 0x%2，CHR CRC 为 0x%3）。映像已按卡带读出的内容保存；请检查标题、容量和卡带的触点。未从此转储学习任何内容。</translation>
     </message>
+    <message>
+        <source>The image&apos;s header gives its PRG or CHR size in the NES 2.0 exponent form, which no cartridge this program flashes has; nothing was flashed. Use an image whose header gives the sizes in banks.</source>
+        <translation>镜像文件头以 NES 2.0 的指数形式给出 PRG 或 CHR 大小，本程序烧录的卡带没有这种大小；未烧录任何内容。请使用以存储体数给出大小的镜像。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -899,6 +903,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>&gt;The dump was saved, but it differs from the release chosen.</source>
         <translation>&gt;转储已保存，但与所选的游戏不同。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s NES 2.0 header names a mapper above 255, which no mapper script covers; nothing was flashed.</source>
+        <translation>镜像的 NES 2.0 文件头指定了大于 255 的映射器，没有对应的映射器脚本；未烧录任何内容。</translation>
     </message>
 </context>
 <context>

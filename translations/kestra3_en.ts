@@ -606,6 +606,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <source>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</source>
         <translation>The dump differs from the release chosen, %1, whose PRG CRC is 0x%2 and CHR CRC 0x%3. The image was saved as the cartridge reads; check the title, the sizes and the cartridge&apos;s contacts. Nothing was learned from it.</translation>
     </message>
+    <message>
+        <source>The image&apos;s header gives its PRG or CHR size in the NES 2.0 exponent form, which no cartridge this program flashes has; nothing was flashed. Use an image whose header gives the sizes in banks.</source>
+        <translation>The image&apos;s header gives its PRG or CHR size in the NES 2.0 exponent form, which no cartridge this program flashes has; nothing was flashed. Use an image whose header gives the sizes in banks.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -899,6 +903,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>&gt;The dump was saved, but it differs from the release chosen.</source>
         <translation>&gt;The dump was saved, but it differs from the release chosen.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s NES 2.0 header names a mapper above 255, which no mapper script covers; nothing was flashed.</source>
+        <translation>The image&apos;s NES 2.0 header names a mapper above 255, which no mapper script covers; nothing was flashed.</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,9 @@ QString image_header_report(ImageHeaderCheck check)
     switch (check) {
     case ImageHeaderCheck::TooShort: return MainTabTexts::tr("ROM file length error.");
     case ImageHeaderCheck::NotInes: return MainTabTexts::tr("ROM File format not suppor.");
+    case ImageHeaderCheck::MapperAbove255:
+        return MainTabTexts::tr("The image's NES 2.0 header names a mapper above 255, which no mapper script "
+                                "covers; nothing was flashed.");
     case ImageHeaderCheck::Ines: break;
     }
     return {};

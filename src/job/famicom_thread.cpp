@@ -335,6 +335,12 @@ bool FamicomThread::take_flash_image()
                  QString::number(image.file_length) + QLatin1Char('/') +
                  QString::number(largest_flash_image()));
         return false;
+    case FlashImageLoad::ExponentSize:
+        emit log(
+            tr("The image's header gives its PRG or CHR size in the NES 2.0 exponent form, which no "
+               "cartridge this program flashes has; nothing was flashed. Use an image whose header gives "
+               "the sizes in banks."));
+        return false;
     case FlashImageLoad::HeaderTooLarge:
         emit log(
             tr("Image header names more than the panel allows (PRG %1 KB, CHR %2 KB), nothing was flashed.")

@@ -35,6 +35,10 @@ FlashImage load_flash_image(const QString &path)
     }
     if (!load_job_file(path, 0, header, kImageHeaderSize))
         return image;
+    if (ines_size_in_exponent_form(header)) {
+        image.outcome = FlashImageLoad::ExponentSize;
+        return image;
+    }
     if (ines_prg_size(header) > largest_value(kPrgList) || ines_chr_size(header) > largest_value(kChrList) ||
         ines_size_needs_byte_9(header)) {
         image.outcome = FlashImageLoad::HeaderTooLarge;

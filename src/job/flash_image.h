@@ -5,7 +5,7 @@
 #include <vector>
 
 /// How loading an image for FLASH ended.
-enum class FlashImageLoad { Loaded, Unreadable, FileTooLarge, HeaderTooLarge, Short };
+enum class FlashImageLoad { Loaded, Unreadable, FileTooLarge, ExponentSize, HeaderTooLarge, Short };
 
 /// An image as FLASH loads it: never more than the largest image the panel
 /// allows, and only what its header says the cartridge gets.

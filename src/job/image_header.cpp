@@ -13,7 +13,7 @@ ImageHeader read_image_header(const QString &path)
         result.check = ImageHeaderCheck::NotInes;
         return result;
     }
-    result.check = ImageHeaderCheck::Ines;
     result.mapper = ines_mapper(header);
+    result.check = result.mapper > 255 ? ImageHeaderCheck::MapperAbove255 : ImageHeaderCheck::Ines;
     return result;
 }

@@ -52,9 +52,19 @@ bool has_ines_mark(const uint8_t *header)
     return header[0] == 0x4E && header[1] == 0x45 && header[2] == 0x53 && header[3] == 0x1A;
 }
 
+namespace {
+
+bool is_nes2(const uint8_t *header)
+{
+    return (header[7] & 0x0C) == 0x08;
+}
+
+} // namespace
+
 int ines_mapper(const uint8_t *header)
 {
-    return (header[7] & 0xF0) | (header[6] >> 4);
+    const int high = is_nes2(header) ? (header[8] & 0x0F) << 8 : 0;
+    return high | (header[7] & 0xF0) | (header[6] >> 4);
 }
 
 int ines_prg_size(const uint8_t *header)
@@ -74,8 +84,12 @@ int ines_trainer_size(const uint8_t *header)
 
 bool ines_size_needs_byte_9(const uint8_t *header)
 {
-    const bool nes2 = (header[7] & 0x0C) == 0x08;
-    return nes2 && header[9] != 0;
+    return is_nes2(header) && header[9] != 0;
+}
+
+bool ines_size_in_exponent_form(const uint8_t *header)
+{
+    return is_nes2(header) && ((header[9] & 0x0F) == 0x0F || (header[9] & 0xF0) == 0xF0);
 }
 
 int ines_image_size(const uint8_t *header)

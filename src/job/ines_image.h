@@ -38,7 +38,8 @@ int nes2_ram_shift(int bytes);
 /// True when the header starts with "NES" and 0x1A.
 bool has_ines_mark(const uint8_t *header);
 
-/// Mapper number from header bytes 6 and 7, 0..255.
+/// Mapper number from header bytes 6 and 7, 0..255, and in a NES 2.0
+/// header the high bits of byte 8, up to 4095.
 int ines_mapper(const uint8_t *header);
 
 /// PRG ROM bytes from header byte 4 (16 KiB units).
@@ -54,6 +55,10 @@ int ines_trainer_size(const uint8_t *header);
 /// which ines_prg_size and ines_chr_size do not read: 4 MiB of PRG or
 /// 2 MiB of CHR and more, or a size in exponent form.
 bool ines_size_needs_byte_9(const uint8_t *header);
+
+/// True for a NES 2.0 header that gives its PRG or CHR size in exponent
+/// form (a byte 9 nibble of $F): a size that is no whole number of banks.
+bool ines_size_in_exponent_form(const uint8_t *header);
 
 /// Bytes an image needs for its header, its trainer, and the PRG and CHR
 /// areas that header names.

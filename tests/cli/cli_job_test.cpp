@@ -459,6 +459,15 @@ TEST_F(CliJobTest, RefusalsBeforeAJobStarts)
     TestImageLayout mmc5;
     mmc5.mapper = 5;
     ASSERT_TRUE(write_bytes(file("mmc5.nes"), make_test_image(mmc5)));
+    // NES 2.0 images: mapper 0x105, and a PRG size in exponent form.
+    std::vector<uint8_t> nes2 = make_test_image(mmc5);
+    nes2[7] |= 0x08;
+    nes2[8] = 0x01;
+    ASSERT_TRUE(write_bytes(file("mapper261.nes"), nes2));
+    nes2 = make_test_image({});
+    nes2[7] |= 0x08;
+    nes2[9] = 0x0F;
+    ASSERT_TRUE(write_bytes(file("exponent.nes"), nes2));
     const QString scripts = path("scripts");
     ASSERT_TRUE(QDir().mkpath(scripts));
 
@@ -469,6 +478,9 @@ TEST_F(CliJobTest, RefusalsBeforeAJobStarts)
         {{"flash", path("empty.nes")}, {"ROM file length error."}},
         {{"flash", path("missing.nes")}, {"ROM file length error."}},
         {{"flash", path("plain.nes")}, {"ROM File format not suppor."}},
+        {{"flash", path("mapper261.nes")},
+         {"The image's NES 2.0 header names a mapper above 255, which no mapper script covers; nothing was "
+          "flashed."}},
         {{"flash", path("mmc5.nes"), "--scripts", scripts}, {"Not exists script file :", scripts + "/5.nut"}},
         {{"dump", path("out.nes"), "--scripts", scripts, "--mapper", "0", "--prg", "32K", "--chr", "8K"},
          {"Not exists script file :", scripts + "/0.nut"}},
@@ -491,7 +503,15 @@ TEST_F(CliJobTest, RefusalsBeforeAJobStarts)
         EXPECT_TRUE(out_.isEmpty());
         EXPECT_EQ(err_.split('\n', Qt::SkipEmptyParts), c.tail) << c.args.join(' ').toStdString();
     }
-    EXPECT_EQ(dir_entries(), (QStringList{"empty.nes", "mmc5.nes", "plain.nes", "scripts"}));
+    EXPECT_EQ(dir_entries(), (QStringList{"empty.nes", "exponent.nes", "mapper261.nes", "mmc5.nes",
+                                          "plain.nes", "scripts"}));
+    // A size in exponent form is refused as the image is loaded, before the erase.
+    EXPECT_EQ(run({"flash", path("exponent.nes")}), 1);
+    EXPECT_TRUE(out_lines().contains(
+        "The image's header gives its PRG or CHR size in the NES 2.0 exponent form, which no cartridge this "
+        "program flashes has; nothing was flashed. Use an image whose header gives the sizes in banks."))
+        << out_.toStdString();
+    EXPECT_TRUE(out_lines().filter("erase", Qt::CaseInsensitive).isEmpty()) << out_.toStdString();
 
     EXPECT_EQ(run({"dump", path("nowhere/out.nes")}), 2);
     EXPECT_TRUE(err_.startsWith("kestra3-cli: cannot write beside " + path("nowhere/out.nes")))

@@ -93,7 +93,7 @@ TEST(Nes2Header, WrittenForTheCatalogueBoardKinds)
         header.fill(0xEE);
         write_nes2_header(header.data(), c.board);
         EXPECT_EQ(header, c.bytes) << c.name;
-        EXPECT_EQ(ines_mapper(header.data()), c.board.mapper & 0xFF) << c.name;
+        EXPECT_EQ(ines_mapper(header.data()), c.board.mapper) << c.name;
         EXPECT_EQ(ines_size_needs_byte_9(header.data()), c.board.prg_size >= 0x400000) << c.name;
     }
 }
@@ -116,6 +116,22 @@ TEST(InesHeader, FieldsReadBeforeFlashing)
     EXPECT_TRUE(ines_size_needs_byte_9(header.data()));
     header[9] = 0x00;
     EXPECT_FALSE(ines_size_needs_byte_9(header.data()));
+    // NES 2.0 also puts the mapper's high bits in byte 8 and may give a size
+    // in exponent form; iNES 1.0 bytes 8 and 9 say neither.
+    header[8] = 0x32;
+    EXPECT_EQ(ines_mapper(header.data()), 0x224);
+    for (const uint8_t byte9 : {0x0F, 0xF0, 0xFF}) {
+        header[9] = byte9;
+        EXPECT_TRUE(ines_size_in_exponent_form(header.data())) << int(byte9);
+    }
+    header[9] = 0xEE;
+    EXPECT_FALSE(ines_size_in_exponent_form(header.data()));
+    header[7] = 0x20;
+    header[9] = 0xFF;
+    EXPECT_EQ(ines_mapper(header.data()), 36);
+    EXPECT_FALSE(ines_size_in_exponent_form(header.data()));
+    header[8] = 0;
+    header[9] = 0;
 
     for (int wrong = 0; wrong < 4; ++wrong) {
         Header other = header;
@@ -151,6 +167,8 @@ TEST(FlashImage, LoadsWhatTheHeaderNamesAndRefusesTheRest)
     std::vector<uint8_t> nes2_large = plain;
     nes2_large[7] = 0x08;
     nes2_large[9] = 0x01; // PRG 256 + 2 units of 16 KiB
+    std::vector<uint8_t> exponent = nes2_large;
+    exponent[9] = 0x0F; // PRG 2^0 * 5 bytes
     std::vector<uint8_t> oversized = plain;
     oversized.resize(size_t(largest_flash_image()) + 1);
     const qint64 whole = qint64(plain.size());
@@ -173,6 +191,7 @@ TEST(FlashImage, LoadsWhatTheHeaderNamesAndRefusesTheRest)
         {"PRG larger than the panel's largest", nrom_image(129, 0, false), FlashImageLoad::HeaderTooLarge, 0},
         {"CHR larger than the panel's largest", nrom_image(2, 129, false), FlashImageLoad::HeaderTooLarge, 0},
         {"NES 2.0 size in byte 9", nes2_large, FlashImageLoad::HeaderTooLarge, 0},
+        {"NES 2.0 size in exponent form", exponent, FlashImageLoad::ExponentSize, 0},
         {"file larger than the largest image", oversized, FlashImageLoad::FileTooLarge, 0},
     };
     for (const Case &c : cases) {

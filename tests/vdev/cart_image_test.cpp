@@ -96,6 +96,11 @@ TEST(CartImage, RefusesBrokenImagesWithAReason)
     };
     std::vector<uint8_t> no_prg = good;
     no_prg[4] = 0;
+    std::vector<uint8_t> exponent_prg = good;
+    exponent_prg[7] |= 0x08;
+    exponent_prg[9] = 0x0F;
+    std::vector<uint8_t> exponent_chr = exponent_prg;
+    exponent_chr[9] = 0xF0;
     const Case cases[] = {
         {"empty file", {}, "not an iNES image"},
         {"wrong magic", std::vector<uint8_t>(good.size(), 0), "not an iNES image"},
@@ -103,6 +108,8 @@ TEST(CartImage, RefusesBrokenImagesWithAReason)
         {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 16),
          "shorter than its header says"},
         {"no PRG", no_prg, "no PRG ROM"},
+        {"PRG size in exponent form", exponent_prg, "NES 2.0 exponent form"},
+        {"CHR size in exponent form", exponent_chr, "NES 2.0 exponent form"},
     };
     for (const Case &c : cases) {
         CartImage image;

@@ -7,17 +7,10 @@ namespace {
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kTrainerSize = 512;
 
-/// NES 2.0 ROM size: a 12-bit count of units, or exponent-multiplier form
-/// when the high nibble is 0xF.
+/// NES 2.0 ROM size: a 12-bit count of units. A high nibble of 0xF gives
+/// the size in exponent form instead, which the caller refuses.
 uint64_t nes2_rom_size(uint8_t lsb, uint8_t msb_nibble, uint64_t unit)
 {
-    if (msb_nibble == 0xF) {
-        const unsigned exponent = lsb >> 2;
-        const unsigned multiplier = (lsb & 3) * 2 + 1;
-        if (exponent > 40)
-            return UINT64_MAX;
-        return (uint64_t(1) << exponent) * multiplier;
-    }
     return ((uint64_t(msb_nibble) << 8) | lsb) * unit;
 }
 
@@ -41,6 +34,12 @@ bool parse_ines(const uint8_t *data, size_t size, CartImage &image, std::string 
     CartImage out;
     uint64_t prg_size = 0;
     uint64_t chr_size = 0;
+    // A size that is no whole number of banks fits no board's chips.
+    if (nes2 && ((h[9] & 0x0F) == 0x0F || (h[9] & 0xF0) == 0xF0)) {
+        error = "the header gives its PRG or CHR size in the NES 2.0 exponent form (byte 9), which no "
+                "cartridge has: give the sizes as counts of banks";
+        return false;
+    }
     if (nes2) {
         out.mapper = (h[6] >> 4) | (h[7] & 0xF0) | ((h[8] & 0x0F) << 8);
         out.submapper = h[8] >> 4;
