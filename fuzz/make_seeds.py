@@ -29,6 +29,11 @@ def ines_header_seeds():
     write("ines_header", "mmc3-battery", ines(8, 16, 0x43, 0x00, bytes(64)))
     write("ines_header", "mapper-255", ines(1, 0, 0xF0, 0xF0, bytes(32)))
     write("ines_header", "nes2", ines(1, 1, 0x10, 0x08, bytes(16)))
+    # NES 2.0 as a dump writes it: mapper 0x123 submapper 5, sizes past 255
+    # units, work RAM and battery RAM; and a size in exponent form.
+    write("ines_header", "nes2-dump", b"NES\x1a" + bytes([0x00, 0x00, 0x32, 0x28, 0x51, 0x11, 0x77, 0x07, 0x01]) +
+          bytes(3))
+    write("ines_header", "nes2-exponent", b"NES\x1a" + bytes([0x07, 0x01, 0x00, 0x08, 0x00, 0x0F]) + bytes(10))
     write("ines_header", "no-mark", b"x" * 16)
 
 

@@ -23,7 +23,8 @@ void write_ines_header(uint8_t *dst, int prg_size, int chr_size, int mapper, int
 
 int nes2_ram_shift(int bytes)
 {
-    int shift = 0;
+    // A count of 0 means no RAM, so the smallest size is 128 bytes.
+    int shift = 1;
     if (bytes <= 0)
         return 0;
     while ((64 << shift) < bytes && shift < 15)

@@ -32,7 +32,7 @@ struct Nes2Board {
 void write_nes2_header(uint8_t *dst, const Nes2Board &board);
 
 /// The NES 2.0 shift count of a RAM size: 64 << count bytes, 0 for none.
-/// Sizes between two powers of two round up.
+/// Sizes between two powers of two round up, and below 128 bytes to 128.
 int nes2_ram_shift(int bytes);
 
 /// True when the header starts with "NES" and 0x1A.

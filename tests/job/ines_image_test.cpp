@@ -98,6 +98,17 @@ TEST(Nes2Header, WrittenForTheCatalogueBoardKinds)
     }
 }
 
+// 64 << count bytes, where a count of 0 says there is no RAM at all.
+TEST(Nes2Header, RamSizesRoundUpToAShiftCount)
+{
+    const struct {
+        int bytes;
+        int shift;
+    } cases[] = {{0, 0}, {1, 1}, {64, 1}, {128, 1}, {129, 2}, {256, 2}, {1024, 4}, {8192, 7}, {8320, 8}};
+    for (const auto &c : cases)
+        EXPECT_EQ(nes2_ram_shift(c.bytes), c.shift) << c.bytes << " bytes";
+}
+
 TEST(InesHeader, FieldsReadBeforeFlashing)
 {
     // Flags 6 = 0x45 and flags 7 = 0x20: mapper 0x24 and a trainer.
