@@ -88,3 +88,9 @@ DumpCheck check_dump(const uint8_t *prg, uint32_t prg_size, const uint8_t *chr, 
 {
     return check_dump(shipped_catalog(), shipped_verification_table(), prg, prg_size, chr, chr_size);
 }
+
+KnownRelease release_with_checksums(uint32_t prg_crc, uint32_t chr_crc)
+{
+    return find_release(shipped_catalog(), shipped_verification_table(),
+                        [&](const KnownRelease &r) { return r.prgCrc == prg_crc && r.chrCrc == chr_crc; });
+}

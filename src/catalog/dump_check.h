@@ -52,3 +52,7 @@ DumpCheck check_dump(const CatalogTables &titles, const VerificationTable &verif
 
 /// The same over the shipped tables.
 DumpCheck check_dump(const uint8_t *prg, uint32_t prg_size, const uint8_t *chr, uint32_t chr_size);
+
+/// The release of the shipped tables, title table first, whose PRG and CHR
+/// have these CRC-32s; none when no release has them.
+KnownRelease release_with_checksums(uint32_t prg_crc, uint32_t chr_crc);

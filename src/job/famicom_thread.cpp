@@ -460,6 +460,12 @@ bool FamicomThread::save_image()
     const uint8_t *chr = prg + job_.prg_size;
     const KnownRelease release = check_.match == DumpMatch::Both ? check_.release : KnownRelease();
     DumpHeaderSources sources;
+    sources.release = release;
+    // A dump that matches no release still has the board of the release chosen by title.
+    if (!release.found() && job_.chosen_release && !job_.chosen_release->checksums.empty()) {
+        const auto [prg_crc, chr_crc] = job_.chosen_release->checksums.front();
+        sources.release = release_with_checksums(prg_crc, chr_crc);
+    }
     sources.mapper = job_.mapper;
     sources.prg_size = job_.prg_size;
     sources.chr_size = job_.chr_size;
@@ -467,7 +473,6 @@ bool FamicomThread::save_image()
     sources.panel_ram_size = job_.ram_size;
     sources.found_mirroring = job_.found_mirroring;
     sources.found = job_.found_board;
-    sources.release = release;
     const DumpHeader header = dump_header(sources);
     if (job_.ines_header) {
         write_ines_header(job_.buffer.data(), job_.prg_size, job_.chr_size, job_.mapper, header_mirroring,

@@ -57,3 +57,25 @@ TEST_F(JobFixture, TheHeaderTakesWhatTheScriptToldApart)
         EXPECT_EQ(dumped[10], board.byte10) << line_starting("NES 2.0 header").toStdString();
     }
 }
+
+// A dump that is none of the release chosen by title ends as differing, but
+// its header still takes that release's board before the panel's values.
+TEST_F(JobFixture, ADumpThatIsNotTheChosenReleaseHasItsBoard)
+{
+    TestImageLayout mmc3 = layout_of(4, 0, 0x20000, RamSizes{0, 0x2000});
+    mmc3.prg_size = 0x40000;
+    mmc3.chr_size = 0x40000;
+    insert(make_test_image(mmc3));
+    prepare(Dump, mmc3, path("dump.nes"));
+    request.parameters.mirroring = 3;
+    // StarTropics (USA): HKROM, whose MMC6 keeps 1 KiB.
+    request.chosen_release = ChosenRelease{"StarTropics", {{0xBEB88304, 0x42236F71}}};
+    ASSERT_EQ(run_job(), JobDiffers) << lines.join('\n').toStdString();
+    const std::vector<uint8_t> dumped = read_file(path("dump.nes"));
+    ASSERT_GE(dumped.size(), 16u);
+    EXPECT_EQ(dumped[8], 0x10);
+    EXPECT_EQ(dumped[10], 0x40);
+    EXPECT_TRUE(
+        line_starting("NES 2.0 header: board NES-HKROM, ").contains("battery save 1024 bytes (catalogue)"))
+        << lines.join('\n').toStdString();
+}
