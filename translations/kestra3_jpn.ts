@@ -596,7 +596,7 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     </message>
     <message>
         <source>board %1, </source>
-        <translation>基板 %1、</translation>
+        <translation>基板 %1、 </translation>
     </message>
     <message>
         <source>NES 2.0 header: %1mapper %2, submapper %3 (%4), PRG %5K, CHR %6K, CHR RAM %7K (%8); mirroring %9 (%10), battery save %11 bytes (%12), work RAM %13 bytes (%14), timing %15 (%16)</source>
