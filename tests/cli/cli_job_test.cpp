@@ -661,8 +661,8 @@ TEST_F(CliJobTest, FlashTakesTheMapperFromTheImageAndDrawsProgressOnATerminal)
     terminal.progress_bar = true;
     ASSERT_EQ(run({"flash", path("new.nes")}, terminal), 0) << out_.toStdString();
     EXPECT_EQ(out_lines(), (QStringList{"Writing rom to cartridge from file:", path("new.nes"),
-                                        "PRG flash chip: SST39SF010A ($BF $B5), 128 KB.",
-                                        "CHR flash chip: SST39SF010A ($BF $B5), 128 KB.",
+                                        "PRG flash chip: Am29F010B ($01 $20), 128 KB.",
+                                        "CHR flash chip: Am29F010B ($01 $20), 128 KB.",
                                         "Start erase PRG...", "Erase PRG finish.", "Start erase CHR...",
                                         "Erase CHR finish.", "Start flash PRG...", "Flash PRG finish.",
                                         "Start flash CHR...", "Flash CHR finish.", "Verify PRG...",

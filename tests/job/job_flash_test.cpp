@@ -287,8 +287,8 @@ TEST_F(JobFixture, AnEraseThatNeverEndsFailsAtTheBound)
 
     EXPECT_EQ(run_job(), 0);
     EXPECT_EQ(lines, (QStringList{
-                         "PRG flash chip: SST39SF010A ($BF $B5), 128 KB.",
-                         "CHR flash chip: SST39SF010A ($BF $B5), 128 KB.", "Start erase PRG...",
+                         "PRG flash chip: Am29F010B ($01 $20), 128 KB.",
+                         "CHR flash chip: Am29F010B ($01 $20), 128 KB.", "Start erase PRG...",
                          "The erase has not ended after 2 s: the cartridge may not be a flash cartridge."}));
 }
 
@@ -320,7 +320,7 @@ TEST_F(JobFixture, ACartridgeThatCannotTakeTheImageIsRefusedBeforeTheErase)
         {"a mask ROM", nrom_layout(), false, nrom_layout(99), no_flash},
         {"an empty slot", std::nullopt, false, nrom_layout(99), no_flash},
         {"a flash chip too small", unrom_128k, true, unrom_256k,
-         "The image's PRG is 256 KB, larger than the 128 KB of the cartridge's SST39SF010A, nothing was "
+         "The image's PRG is 256 KB, larger than the 128 KB of the cartridge's Am29F010B, nothing was "
          "erased. Use a cartridge with a larger chip."},
     };
     for (const auto &c : cases) {
@@ -352,8 +352,8 @@ TEST_F(JobFixture, ABlankFlashCartridgeIsIdentifiedAndFlashed)
     prepare(Flash, nrom_layout(99), path("new.nes"));
     ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(0, 3),
-              (QStringList{"PRG flash chip: SST39SF010A ($BF $B5), 128 KB.",
-                           "CHR flash chip: SST39SF010A ($BF $B5), 128 KB.", "Start erase PRG..."}));
+              (QStringList{"PRG flash chip: Am29F010B ($01 $20), 128 KB.",
+                           "CHR flash chip: Am29F010B ($01 $20), 128 KB.", "Start erase PRG..."}));
     EXPECT_EQ(lines.last(), "Verify finish.");
     EXPECT_EQ(std::vector<uint8_t>(device->cartridge()->prg().data()), prg_of(image, 0x8000));
 }

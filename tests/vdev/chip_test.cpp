@@ -66,6 +66,7 @@ TEST_F(FlashChip, AWrongCycleReturnsToReadMode)
         std::vector<std::pair<uint32_t, uint8_t>> cycles;
     } cases[] = {
         {"wrong second address", {{0x555, 0xAA}, {0x2AB, 0x55}, {0x555, 0xA0}, {0x0, 0x00}}},
+        {"A10 is decoded", {{0x155, 0xAA}, {0x2AA, 0x55}, {0x155, 0xA0}, {0x0, 0x00}}},
         {"wrong first value", {{0x555, 0xAB}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x0, 0x00}}},
         {"reset command", {{0x555, 0xAA}, {0x2AA, 0x55}, {0x0, 0xF0}, {0x0, 0x00}}},
         {"erase with sector command",
@@ -106,9 +107,9 @@ TEST_F(FlashChip, SoftwareIdModeAnswersTheCodesUntilAReset)
             const uint32_t second = first == 0x5555 ? 0x2AAA : 0x2AA;
             cycles({{first, 0xAA}, {second, 0x55}, {first, 0x90}});
             EXPECT_EQ(chip.flash_state(), FlashState::Id) << e.name;
-            EXPECT_EQ(chip.read(0), 0xBF) << e.name;
-            EXPECT_EQ(chip.read(1), 0xB5) << e.name;
-            EXPECT_EQ(chip.read(0x14001), 0xB5) << "higher address bits are not decoded";
+            EXPECT_EQ(chip.read(0), 0x01) << e.name;
+            EXPECT_EQ(chip.read(1), 0x20) << e.name;
+            EXPECT_EQ(chip.read(0x14001), 0x20) << "higher address bits are not decoded";
             EXPECT_EQ(chip.read(2), 0x00) << "sector protection: unprotected";
 
             cycles({{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x0, 0x00}});
@@ -132,11 +133,11 @@ TEST(FlashPartBySize, TheSmallestPartThatHoldsTheChip)
         const char *name;
         uint8_t manufacturer, device;
     } cases[] = {
-        {0x2000, "SST39SF010A", 0xBF, 0xB5},  {0x20000, "SST39SF010A", 0xBF, 0xB5},
-        {0x20001, "SST39SF020A", 0xBF, 0xB6}, {0x40000, "SST39SF020A", 0xBF, 0xB6},
-        {0x60000, "SST39SF040", 0xBF, 0xB7},  {0x80000, "SST39SF040", 0xBF, 0xB7},
-        {0x100000, "Am29F080B", 0x01, 0xD5},  {0x200000, "Am29F016D", 0x01, 0xAD},
-        {0x400000, "Am29F032B", 0x01, 0x41},  {0x800000, "Am29F032B", 0x01, 0x41},
+        {0x2000, "Am29F010B", 0x01, 0x20},   {0x20000, "Am29F010B", 0x01, 0x20},
+        {0x20001, "Am29F002BT", 0x01, 0xB0}, {0x40000, "Am29F002BT", 0x01, 0xB0},
+        {0x60000, "Am29F040B", 0x01, 0xA4},  {0x80000, "Am29F040B", 0x01, 0xA4},
+        {0x100000, "Am29F080B", 0x01, 0xD5}, {0x200000, "Am29F016D", 0x01, 0xAD},
+        {0x400000, "Am29F032B", 0x01, 0x41}, {0x800000, "Am29F032B", 0x01, 0x41},
     };
     for (const auto &c : cases) {
         Chip chip{Chip::Kind::Flash, std::vector<uint8_t>(c.size, 0x00)};

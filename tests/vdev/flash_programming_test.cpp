@@ -162,9 +162,9 @@ TEST_F(FlashProgramming, PrgAndChrChipsAnswerTheSoftwareIdSequenceThroughTheBus)
     // chip $3D555 and $AAAA (bank 0 at $8000) is chip $2AAA.
     cpu_write_flash({{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x90}});
     ppu_write({{0x0555, 0xAA}, {0x02AA, 0x55}, {0x0555, 0x90}});
-    EXPECT_EQ(cpu_read(0x8000, 2), (std::vector<uint8_t>{0xBF, 0xB6})) << "SST39SF020A";
-    EXPECT_EQ(cpu_read(0xC000, 2), (std::vector<uint8_t>{0xBF, 0xB6})) << "any bank";
-    EXPECT_EQ(ppu_read(0x0000, 2), (std::vector<uint8_t>{0xBF, 0xB5})) << "SST39SF010A";
+    EXPECT_EQ(cpu_read(0x8000, 2), (std::vector<uint8_t>{0x01, 0xB0})) << "Am29F002BT";
+    EXPECT_EQ(cpu_read(0xC000, 2), (std::vector<uint8_t>{0x01, 0xB0})) << "any bank";
+    EXPECT_EQ(ppu_read(0x0000, 2), (std::vector<uint8_t>{0x01, 0x20})) << "Am29F010B";
 
     cpu_write_flash({{0x8000, 0xF0}});
     ppu_write({{0x0555, 0xAA}, {0x02AA, 0x55}, {0x0555, 0xF0}});
@@ -178,7 +178,7 @@ TEST_F(FlashProgramming, AChipLeftInIdModeNeitherErasesNorReadsItsData)
     cpu_write_flash({{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x90}});
     erase_prg();
     now_ms_ += kEraseMs;
-    EXPECT_EQ(cpu_read(0xE000, 1)[0], 0xBF) << "the erase wait never sees 0xFF";
+    EXPECT_EQ(cpu_read(0xE000, 1)[0], 0x01) << "the erase wait never sees 0xFF";
     cpu_write_flash({{0x8000, 0xF0}});
     expect_prg_window(0x8000, 0x8000, 0);
 }

@@ -11,16 +11,18 @@ constexpr uint32_t kCommandAddressMask = 0x7FF;
 constexpr uint32_t kFirstUnlock = 0x555;
 constexpr uint32_t kSecondUnlock = 0x2AA;
 
-// Sizes and codes from the parts' data sheets: SST39SF010A/020A/040
-// (Microchip DS25022), Am29F080B (AMD 21503), Am29F016D, Am29F032B.
+// The AMD 29F-series part of each size, codes from the parts' datasheets
+// (Am29F010B, Am29F002B top boot, Am29F040B, Am29F080B, Am29F016D,
+// Am29F032B). Every one decodes its unlock and command cycles on A0-A10
+// alone, as the kCommandAddressMask above does.
 struct SizedPart {
     uint32_t size;
-    FlashPart part;
+    EmulatedFlashPart part;
 };
 constexpr SizedPart kParts[] = {
-    {0x20000, {"SST39SF010A", 0xBF, 0xB5}}, {0x40000, {"SST39SF020A", 0xBF, 0xB6}},
-    {0x80000, {"SST39SF040", 0xBF, 0xB7}},  {0x100000, {"Am29F080B", 0x01, 0xD5}},
-    {0x200000, {"Am29F016D", 0x01, 0xAD}},  {0x400000, {"Am29F032B", 0x01, 0x41}},
+    {0x20000, {"Am29F010B", 0x01, 0x20}},  {0x40000, {"Am29F002BT", 0x01, 0xB0}},
+    {0x80000, {"Am29F040B", 0x01, 0xA4}},  {0x100000, {"Am29F080B", 0x01, 0xD5}},
+    {0x200000, {"Am29F016D", 0x01, 0xAD}}, {0x400000, {"Am29F032B", 0x01, 0x41}},
 };
 
 } // namespace
@@ -49,7 +51,7 @@ const char *flash_state_name(FlashState state)
     return "?";
 }
 
-const FlashPart &flash_part_for_size(uint32_t size)
+const EmulatedFlashPart &flash_part_for_size(uint32_t size)
 {
     for (const SizedPart &sized : kParts) {
         if (size <= sized.size)
@@ -113,7 +115,7 @@ uint8_t Chip::id_code(uint32_t offset) const
     // protection flag (0: unprotected). The higher bits are not decoded.
     if (offset & 2)
         return 0x00;
-    const FlashPart &part = flash_part_for_size(size());
+    const EmulatedFlashPart &part = flash_part_for_size(size());
     return (offset & 1) ? part.device : part.manufacturer;
 }
 

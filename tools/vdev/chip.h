@@ -30,21 +30,21 @@ enum class FlashState {
 const char *flash_state_name(FlashState state);
 
 /// The 5 V parallel flash part a chip of some size answers as, with the
-/// codes of its software-ID mode.
-struct FlashPart {
+/// codes of its software-ID mode. (The client has its own table of parts.)
+struct EmulatedFlashPart {
     const char *name;
     uint8_t manufacturer;
     uint8_t device;
 };
 
 /// The smallest part holding size bytes; past the largest, the largest.
-const FlashPart &flash_part_for_size(uint32_t size);
+const EmulatedFlashPart &flash_part_for_size(uint32_t size);
 
 /// A memory chip on the cartridge, addressed by its own byte offset.
 ///
-/// A flash chip behaves like the AMD/JEDEC 29F-series parts found on
-/// rewritable cartridges: command cycles are recognised on the low eleven
-/// address bits (so $5555/$2AAA and $555/$2AA both unlock), a chip erase
+/// A flash chip behaves like the AMD 29F-series part it answers as: command
+/// cycles are recognised on the low eleven address bits alone (so
+/// $5555/$2AAA and $555/$2AA both unlock, $155 does not), a chip erase
 /// takes erase_ms during which reads return a toggling status byte,
 /// programming can only clear bits, and the software-ID command makes reads
 /// return the codes of flash_part_for_size(size()) until an F0 reset.
