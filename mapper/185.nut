@@ -179,10 +179,13 @@ function cpu_dump(d, prg_size, cart_crc)
     });
 }
 
+// The chip select value that enables the CHR ROM is the NES 2.0 submapper
+// less 4, which the dump's header then gives.
 function ppu_dump(d, chr_size, cart_crc)
 {
     check_chr_size(chr_size);
-    enable_chr(d);
+    local value = enable_chr(d);
+    board_found(d, 4 + (value & 3), -1, -1);
     ppu_read(d, 0x0000, chr_size);
 }
 

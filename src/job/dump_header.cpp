@@ -109,13 +109,17 @@ DumpHeader dump_header(const DumpHeaderSources &sources)
     if (record)
         header.pcb = QString::fromUtf16(record->pcb);
 
+    // The catalogue's 0 is no submapper it knows of; a script may know one
+    // (the chip select of a protected CNROM).
     QString submapper_from = WorkerTexts::tr("none told");
-    if (record) {
+    if (record && record->submapper != 0) {
         board.submapper = record->submapper;
         submapper_from = catalogue;
     } else if (found.submapper >= 0) {
         board.submapper = found.submapper;
         submapper_from = cartridge;
+    } else if (record) {
+        submapper_from = catalogue;
     }
 
     // A board with CHR ROM has no CHR RAM; the RAM some keep for four

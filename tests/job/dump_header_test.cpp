@@ -106,10 +106,25 @@ TEST(DumpHeader, CatalogueBoardKindsGiveTheirNes2Bytes)
         // record wins, and its soldered mirroring wins over the panel's AUTO.
         sources.panel_mirroring = kAuto;
         sources.panel_ram_size = 0x2000;
-        sources.found = {3, 0x400, 0x400};
+        sources.found = {-1, 0x400, 0x400};
         EXPECT_EQ(fields_of(header_bytes(sources)), c.fields);
         EXPECT_TRUE(dump_header(sources).line.contains(QString::fromUtf16(record.board.pcb)));
     }
+}
+
+// The catalogue knows no chip select of a protected CNROM; the script does.
+TEST(DumpHeader, ARecordWithoutASubmapperTakesTheCartridges)
+{
+    DumpHeaderSources sources;
+    sources.release = release_titled(u"B-Wings (Japan)");
+    sources.mapper = 185;
+    sources.prg_size = 0x8000;
+    sources.chr_size = 0x2000;
+    sources.panel_mirroring = kAuto;
+    sources.found = {7, -1, -1};
+    const DumpHeader header = dump_header(sources);
+    EXPECT_EQ(header.board.submapper, 7);
+    EXPECT_TRUE(header.line.contains("submapper 7 (cartridge)")) << header.line.toStdString();
 }
 
 TEST(DumpHeader, ATitleRowTakesTheBoardOfItsVerificationRow)

@@ -30,6 +30,9 @@ TestImageLayout layout_of(int mapper, int submapper, uint32_t chr_size, std::opt
 
 TEST_F(JobFixture, TheHeaderTakesWhatTheScriptToldApart)
 {
+    TestImageLayout protected_cnrom = layout_of(185, 5, 0x2000, std::nullopt);
+    protected_cnrom.prg_size = 0x8000;
+    protected_cnrom.battery = false;
     const HeaderBoard boards[] = {
         {"SOROM: 8 KiB of work RAM, 8 KiB kept", layout_of(1, 0, 0, RamSizes{0x2000, 0x2000}), 0x2000, 0x00,
          0x77},
@@ -43,6 +46,7 @@ TEST_F(JobFixture, TheHeaderTakesWhatTheScriptToldApart)
         {"Namco 163 without WRAM: the chip's 128 bytes", layout_of(19, 0, 0x20000, RamSizes{0, 0}), 0x4000,
          0x00, 0x10},
         {"Namco 163 with WRAM: tells nothing", layout_of(19, 0, 0x20000, std::nullopt), 0x4000, 0x00, 0x80},
+        {"protected CNROM: the chip select 1 as submapper 5", protected_cnrom, 0, 0x50, 0x07},
     };
     for (const HeaderBoard &board : boards) {
         SCOPED_TRACE(board.name);
