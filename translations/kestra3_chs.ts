@@ -575,14 +575,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>PRG 和 CHR 与目录中已知的正确转储一致，因此卡带只读取了一次。</translation>
     </message>
     <message>
-        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K.</source>
-        <translation>PRG 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 PRG %2K。</translation>
-    </message>
-    <message>
-        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</source>
-        <translation>CHR 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 CHR %2K。</translation>
-    </message>
-    <message>
         <source>assumed</source>
         <translation>推定</translation>
     </message>
@@ -609,6 +601,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The image&apos;s header gives its PRG or CHR size in the NES 2.0 exponent form, which no cartridge this program flashes has; nothing was flashed. Use an image whose header gives the sizes in banks.</source>
         <translation>镜像文件头以 NES 2.0 的指数形式给出 PRG 或 CHR 大小，本程序烧录的卡带没有这种大小；未烧录任何内容。请使用以存储体数给出大小的镜像。</translation>
+    </message>
+    <message>
+        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K and dump again. Nothing was saved.</source>
+        <translation>PRG 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 PRG %2K 后重新转储。没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved.</source>
+        <translation>CHR 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 CHR %2K 后重新转储。没有保存任何内容。</translation>
     </message>
 </context>
 <context>

@@ -575,14 +575,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>PRG と CHR がカタログの正しいダンプと一致したため、カートリッジの読み込みは 1 回で済みました。</translation>
     </message>
     <message>
-        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K.</source>
-        <translation>PRG 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。PRG %2K を選んでください。</translation>
-    </message>
-    <message>
-        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K.</source>
-        <translation>CHR 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。CHR %2K を選んでください。</translation>
-    </message>
-    <message>
         <source>assumed</source>
         <translation>推定</translation>
     </message>
@@ -609,6 +601,14 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The image&apos;s header gives its PRG or CHR size in the NES 2.0 exponent form, which no cartridge this program flashes has; nothing was flashed. Use an image whose header gives the sizes in banks.</source>
         <translation>イメージのヘッダーは PRG または CHR のサイズを NES 2.0 の指数形式で記しています。このプログラムが書き込むカートリッジにそのようなものはありません。何も書き込んでいません。サイズをバンク数で記したイメージを使ってください。</translation>
+    </message>
+    <message>
+        <source>The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose PRG %2K and dump again. Nothing was saved.</source>
+        <translation>PRG 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。PRG %2K を選んでもう一度ダンプしてください。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved.</source>
+        <translation>CHR 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。CHR %2K を選んでもう一度ダンプしてください。何も保存していません。</translation>
     </message>
 </context>
 <context>

@@ -57,10 +57,10 @@ void add_repeat_lines(QStringList &lines, bool is_prg, const AreaRepeat &repeat,
         return;
     lines << (is_prg ? WorkerTexts::tr(
                            "The PRG area was read larger than the cartridge: its %1 KB repeat %2 KB, "
-                           "CRC 0x%3. Choose PRG %2K.")
+                           "CRC 0x%3. Choose PRG %2K and dump again. Nothing was saved.")
                      : WorkerTexts::tr(
                            "The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, "
-                           "CRC 0x%3. Choose CHR %2K."))
+                           "CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved."))
                  .arg(kib(size), kib(repeat.realSize), hex(repeat.realCrc));
     if (repeat.release.found())
         lines << (is_prg ? WorkerTexts::tr("Those %1 KB are the PRG of %2.")
@@ -78,11 +78,18 @@ QString release_name(const KnownRelease &release)
     return release.verified ? text(release.verified->title) : QString();
 }
 
+bool read_larger_than_cartridge(const DumpCheck &check, uint32_t prg_size, uint32_t chr_size)
+{
+    // A matched dump has the release's sizes; a repeat there is the chip's own content.
+    if (check.match == DumpMatch::Both)
+        return false;
+    return check.prg.repeats(prg_size) || (chr_size != 0 && check.chr.repeats(chr_size));
+}
+
 QStringList dump_check_report(const DumpCheck &check, uint32_t prg_size, uint32_t chr_size)
 {
     QStringList lines{match_line(check)};
-    // A matched dump has the release's sizes; a repeat there is the chip's own content.
-    if (check.match == DumpMatch::Both)
+    if (!read_larger_than_cartridge(check, prg_size, chr_size))
         return lines;
     add_repeat_lines(lines, true, check.prg, prg_size);
     if (chr_size != 0)

@@ -12,6 +12,10 @@
 /// verification table's title; empty for no release.
 QString release_name(const KnownRelease &release);
 
+/// Whether the PRG or CHR read repeats: the size chosen is larger than the
+/// cartridge's, and the image is not the cartridge's. Never after a match.
+bool read_larger_than_cartridge(const DumpCheck &check, uint32_t prg_size, uint32_t chr_size);
+
 /// How the dump meets the known good dumps: the match (or its absence) in
 /// one line, then for an area read larger than the cartridge the size it
 /// really holds and the release that smaller area is.

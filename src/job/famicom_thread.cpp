@@ -492,6 +492,8 @@ bool FamicomThread::save_image()
     emit log(tr("ROM SHA-1 (PRG and CHR, without the header): ") + sha1_text(facts.rom.sha1));
     for (const QString &line : dump_check_report(check_, uint32_t(job_.prg_size), uint32_t(job_.chr_size)))
         emit log(line);
+    if (read_larger_than_cartridge(check_, uint32_t(job_.prg_size), uint32_t(job_.chr_size)))
+        return false;
     if (!save_buffer())
         return false;
     facts.program =

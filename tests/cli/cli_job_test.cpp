@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -186,7 +187,14 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     EXPECT_EQ(slice(read_bytes(file("fight.nes")), 0, 16),
               (std::vector<uint8_t>{'N', 'E', 'S', 0x1A, 1, 1, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}));
 
-    // Options replace what the catalogue said; the 16 KiB chip reads twice over 32 KiB.
+    // Options replace what the catalogue said: a 32 KiB cartridge whose
+    // $C000-$FFFF is the release's 16 KiB is identified as that release.
+    std::vector<uint8_t> wide = slice(image, 0, 16);
+    wide[4] = 2;
+    for (size_t i = 16; i < 16 + 0x4000; ++i)
+        wide.push_back(uint8_t(~image[i]));
+    wide.insert(wide.end(), image.begin() + 16, image.end());
+    insert(wide);
     ASSERT_EQ(
         run({"dump", path("fight.nes"), "--prg", "32K", "--mirroring", "vertical", "--ram", "8192", "-q"}),
         0);
@@ -195,12 +203,13 @@ TEST_F(CliJobTest, DumpTakesTheCatalogueParametersUnlessOptionsAreGiven)
     ASSERT_EQ(again.size(), 16u + 0x8000 + 0x2000);
     EXPECT_EQ(again[4], 2);
     EXPECT_EQ(again[6], 0x03) << "vertical mirroring and battery";
-    EXPECT_EQ(slice(again, 16 + 0x4000, 0x4000), slice(image, 16, 0x4000));
+    EXPECT_EQ(slice(again, 16, again.size() - 16), slice(wide, 16, wide.size() - 16));
     EXPECT_EQ(dir_entries(), QStringList{"fight.nes"}) << "no temporary file is left behind";
 }
 
-// A size other than the cartridge's: a smaller one saves nothing and names
-// the size to choose; a larger one reads the cartridge twice over and says so.
+// A size other than the cartridge's saves nothing and names the size to
+// choose: a smaller one leaves part of the cartridge out, a larger one reads
+// it twice over.
 TEST_F(CliJobTest, ADumpOfAnotherSizeThanTheCartridgeNamesTheSizeToChoose)
 {
     TestImageLayout unrom;
@@ -216,26 +225,33 @@ TEST_F(CliJobTest, ADumpOfAnotherSizeThanTheCartridgeNamesTheSizeToChoose)
     const QString smaller_chr =
         "The mapper script stopped: the cartridge holds more than the 16K of CHR read: "
         "choose CHR 32K and dump again. Nothing was saved";
+    const QRegularExpression larger_prg(
+        "^The PRG area was read larger than the cartridge: its 256 KB repeat 128 KB, CRC 0x[0-9a-f]{8}\\. "
+        "Choose PRG 128K and dump again\\. Nothing was saved\\.$");
+    const QRegularExpression larger_chr(
+        "^The CHR area was read larger than the cartridge: its 64 KB repeat 32 KB, CRC 0x[0-9a-f]{8}\\. "
+        "Choose CHR 32K and dump again\\. Nothing was saved\\.$");
     const struct {
         const char *what;
         TestImageLayout cartridge;
         QStringList sizes;
         int status;
-        QString line; ///< the line before the result line, or any line for a repeat
+        QRegularExpression line; ///< the line before the result line of a failure
     } rows[] = {
-        {"PRG smaller", unrom, {"--prg", "64K", "--chr", "8K"}, kExitFailed, smaller_prg},
-        {"PRG of the cartridge", unrom, {"--prg", "128K", "--chr", "8K"}, kExitSuccess, {}},
-        {"PRG larger",
+        {"PRG smaller",
          unrom,
-         {"--prg", "256K", "--chr", "8K"},
-         kExitSuccess,
-         "The PRG area was read larger than the cartridge: its 256 KB repeat 128 KB, CRC 0x"},
-        {"CHR smaller", cnrom, {"--prg", "32K", "--chr", "16K"}, kExitFailed, smaller_chr},
-        {"CHR larger",
+         {"--prg", "64K", "--chr", "8K"},
+         kExitFailed,
+         QRegularExpression("^" + QRegularExpression::escape(smaller_prg) + "$")},
+        {"PRG of the cartridge", unrom, {"--prg", "128K", "--chr", "8K"}, kExitSuccess, {}},
+        {"PRG larger", unrom, {"--prg", "256K", "--chr", "8K"}, kExitFailed, larger_prg},
+        {"CHR smaller",
          cnrom,
-         {"--prg", "32K", "--chr", "64K"},
-         kExitSuccess,
-         "The CHR area was read larger than the cartridge: its 64 KB repeat 32 KB, CRC 0x"},
+         {"--prg", "32K", "--chr", "16K"},
+         kExitFailed,
+         QRegularExpression("^" + QRegularExpression::escape(smaller_chr) + "$")},
+        {"CHR of the cartridge", cnrom, {"--prg", "32K", "--chr", "32K"}, kExitSuccess, {}},
+        {"CHR larger", cnrom, {"--prg", "32K", "--chr", "64K"}, kExitFailed, larger_chr},
     };
     const std::vector<uint8_t> old_file{'o', 'l', 'd'};
     for (const auto &row : rows) {
@@ -250,18 +266,12 @@ TEST_F(CliJobTest, ADumpOfAnotherSizeThanTheCartridgeNamesTheSizeToChoose)
         const QStringList lines = out_lines();
         const std::vector<uint8_t> kept = read_bytes(file("out.nes"));
         if (row.status == kExitFailed) {
-            EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{row.line, ">Operation failure."}));
+            ASSERT_GE(lines.size(), 2);
+            EXPECT_TRUE(row.line.match(lines[lines.size() - 2]).hasMatch()) << lines.join('\n').toStdString();
+            EXPECT_EQ(lines.last(), ">Operation failure.");
             EXPECT_EQ(kept, old_file);
-            continue;
-        }
-        EXPECT_EQ(lines.last(), ">Success!");
-        if (!row.line.isEmpty()) {
-            const QStringList repeat = lines.filter(row.line);
-            ASSERT_EQ(repeat.size(), 1) << lines.join('\n').toStdString();
-            EXPECT_TRUE(repeat.front().endsWith(row.line.startsWith("The PRG") ? ". Choose PRG 128K."
-                                                                               : ". Choose CHR 32K."))
-                << repeat.front().toStdString();
         } else {
+            EXPECT_EQ(lines.last(), ">Success!");
             EXPECT_EQ(slice(kept, 16, kept.size() - 16), slice(image, 16, image.size() - 16));
         }
         EXPECT_EQ(dir_entries(), QStringList{"out.nes"});
@@ -662,11 +672,11 @@ TEST_F(CliJobTest, FlashTakesTheMapperFromTheImageAndDrawsProgressOnATerminal)
     ASSERT_EQ(run({"flash", path("new.nes")}, terminal), 0) << out_.toStdString();
     EXPECT_EQ(out_lines(), (QStringList{"Writing rom to cartridge from file:", path("new.nes"),
                                         "PRG flash chip: Am29F010B ($01 $20), 128 KB.",
-                                        "CHR flash chip: Am29F010B ($01 $20), 128 KB.",
-                                        "Start erase PRG...", "Erase PRG finish.", "Start erase CHR...",
-                                        "Erase CHR finish.", "Start flash PRG...", "Flash PRG finish.",
-                                        "Start flash CHR...", "Flash CHR finish.", "Verify PRG...",
-                                        "Verify CHR...", "Verify finish.", ">Success!"}));
+                                        "CHR flash chip: Am29F010B ($01 $20), 128 KB.", "Start erase PRG...",
+                                        "Erase PRG finish.", "Start erase CHR...", "Erase CHR finish.",
+                                        "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...",
+                                        "Flash CHR finish.", "Verify PRG...", "Verify CHR...",
+                                        "Verify finish.", ">Success!"}));
     EXPECT_EQ(reader_->cartridge().prg().data(), slice(image, 16, 0x8000));
     EXPECT_EQ(reader_->cartridge().chr().data(), slice(image, 16 + 0x8000, 0x2000));
     EXPECT_TRUE(err_.startsWith("\r[")) << err_.toStdString();

@@ -77,21 +77,25 @@ TEST_F(JobFixture, DumpIsCheckedAgainstTheKnownGoodDumps)
     }
 }
 
-TEST_F(JobFixture, AnAreaReadLargerThanTheCartridgeIsSaid)
+// The area repeats: the image would not be the cartridge's, so the old file stays.
+TEST_F(JobFixture, AnAreaReadLargerThanTheCartridgeFailsNamingTheSize)
 {
     std::vector<uint8_t> image = make_test_image(layout_of(2, 0x20000, 0));
     forge_area(image, 0, 0x20000, kMakaimuraPrg);
     insert(image);
+    const std::vector<uint8_t> old_file{'o', 'l', 'd'};
+    write_file(path("dump.nes"), old_file);
     prepare(Dump, layout_of(2, 0x40000, 0), path("dump.nes"));
-    ASSERT_EQ(run_job(), 1) << lines.join('\n').toStdString();
+    ASSERT_EQ(run_job(), 0) << lines.join('\n').toStdString();
     EXPECT_EQ(
         lines.mid(lines.size() - 3),
         (QStringList{
             "The image matches no catalogued release: an unlisted revision, a homebrew, or a "
             "wrong mapper or size.",
             "The PRG area was read larger than the cartridge: its 256 KB repeat 128 KB, CRC 0xbf3635cf. "
-            "Choose PRG 128K.",
+            "Choose PRG 128K and dump again. Nothing was saved.",
             QString::fromUtf8("Those 128 KB are the PRG of 魔界村 (カプコン, 1986/6/13).")}));
+    EXPECT_EQ(read_file(path("dump.nes")), old_file);
 }
 
 } // namespace
