@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, builds, and runs the whole test
-# suite; then checks that the Windows device transport still compiles, makes
-# and checks the Debian package, runs the suite again under the sanitizers
+# suite; then builds the Windows command-line client and runs it under Wine,
+# makes and checks the Debian package, runs the suite again under the sanitizers
 # and fuzzes each fuzz target for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,10 +17,14 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRA3_WERROR=ON
 cmake --build build -j"$jobs"
 
-echo "== Windows cross build of the device link"
-cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DKESTRA3_DEVICE_ONLY=ON -DKESTRA3_WERROR=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-mingw -j"$jobs"
+# The command-line client for Windows, against a Qt Core built from source
+# each time on a fresh machine, under Wine in an English locale from a folder
+# with a Japanese name (docs/windows.md).
+echo "== Windows: the command-line client under Wine"
+windows_start=$SECONDS
+scripts/build-windows.sh --cli
+KESTRA3_HOST_BUILD=build scripts/test-windows.sh --cli
+echo "Windows stage: $((SECONDS - windows_start)) s"
 
 echo "== Tests"
 cd build
