@@ -205,8 +205,7 @@ TEST_F(CliCatalogueTest, TitleTakesOneOfReleasesWithTheSameParametersAndNeverGue
     EXPECT_EQ(lines.mid(note + 1, 4), (QStringList{"", "--Cartridge information--", "Title: Pac-Man",
                                                    QString::fromUtf8("Description: パックマン")}));
     std::vector<uint8_t> nes2 = image;
-    nes2[7] = 0x08;
-    nes2[10] = 0x07; // 8 KiB of work RAM, as an iNES 1.0 reader would give
+    nes2[7] = 0x08; // and no work RAM, as the chosen release's board has none
     EXPECT_EQ(read_bytes(path("out.nes").toStdString()), nes2) << "NES 2.0, mapper 0, horizontal, 16K and 8K";
 
     EXPECT_EQ(run({"dump", path("tetris.nes"), "--title", "tetris"}), 2);
