@@ -210,7 +210,9 @@ TEST_P(MapperScript, RefusesToDumpWhenNoRomByteKeepsABankNumber)
 {
     // A PRG of zero bytes: every latch write would read as bank 0, so a
     // script that must select banks stops with its reason instead of saving
-    // copies of one bank; one that selects none dumps the image exactly.
+    // copies of one bank; one that selects none dumps the image exactly, or,
+    // where the PRG of zeros is larger than the smallest chip, fails as read
+    // larger than the cartridge, since it repeats like a smaller chip would.
     TestImageLayout layout = image_layout(header.prg_sizes.back(), header.chr_sizes.back());
     layout.blank_prg = true;
     const std::vector<uint8_t> image = make_test_image(layout);
@@ -228,7 +230,10 @@ TEST_P(MapperScript, RefusesToDumpWhenNoRomByteKeepsABankNumber)
             << "a dump reported good differs from the cartridge";
         return;
     }
-    EXPECT_TRUE(log.join('\n').contains("no ROM byte in")) << log.join('\n').toStdString();
+    const QString text = log.join('\n');
+    EXPECT_TRUE(text.contains("no ROM byte in") ||
+                text.contains("The PRG area was read larger than the cartridge"))
+        << text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
 
