@@ -507,10 +507,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>映射器脚本未识别 %1 闪存芯片，未擦除任何内容。</translation>
     </message>
     <message>
-        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</source>
-        <translation>%1 芯片没有作为闪存芯片应答：此卡带不可重写（掩膜 ROM），或卡槽中没有卡带。未擦除任何内容。</translation>
-    </message>
-    <message>
         <source>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</source>
         <translation>代码为 %2 的 %1 闪存芯片不在本程序已知的型号中，因此不检查其容量。</translation>
     </message>
@@ -609,6 +605,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved.</source>
         <translation>CHR 区域的读取大于卡带: 这 %1 KB 是 %2 KB (CRC 0x%3) 的重复。请选择 CHR %2K 后重新转储。没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), no cartridge is in the slot, or its flash takes commands only at $5555 and $2AAA (SST39SF parts), which this board&apos;s mapper script does not send. Nothing was erased.</source>
+        <translation>%1 芯片没有作为闪存芯片应答：此卡带不可重写（掩膜 ROM），或卡槽中没有卡带，或其闪存只在 $5555 和 $2AAA 接受命令（SST39SF 系列），而此电路板的映射器脚本不会发送这些命令。未擦除任何内容。</translation>
     </message>
 </context>
 <context>

@@ -507,10 +507,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>The mapper script did not identify the %1 flash chip, nothing was erased.</translation>
     </message>
     <message>
-        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</source>
-        <translation>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</translation>
-    </message>
-    <message>
         <source>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</source>
         <translation>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</translation>
     </message>
@@ -609,6 +605,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved.</source>
         <translation>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), no cartridge is in the slot, or its flash takes commands only at $5555 and $2AAA (SST39SF parts), which this board&apos;s mapper script does not send. Nothing was erased.</source>
+        <translation>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), no cartridge is in the slot, or its flash takes commands only at $5555 and $2AAA (SST39SF parts), which this board&apos;s mapper script does not send. Nothing was erased.</translation>
     </message>
 </context>
 <context>

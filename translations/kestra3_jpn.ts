@@ -507,10 +507,6 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
         <translation>マッパースクリプトが %1 のフラッシュチップを識別しませんでした。何も消去していません。</translation>
     </message>
     <message>
-        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), or no cartridge is in the slot. Nothing was erased.</source>
-        <translation>%1 のチップがフラッシュチップとして応答しません: このカートリッジは書き換えできない (マスク ROM) か、スロットにカートリッジがありません。何も消去していません。</translation>
-    </message>
-    <message>
         <source>%1 flash chip with the codes %2 is not one this program knows, so its size is not checked.</source>
         <translation>コード %2 の %1 フラッシュチップはこのプログラムが知らないチップなので、容量を確かめません。</translation>
     </message>
@@ -609,6 +605,10 @@ is identified. An unidentified cartridge needs --title or the options: --mapper,
     <message>
         <source>The CHR area was read larger than the cartridge: its %1 KB repeat %2 KB, CRC 0x%3. Choose CHR %2K and dump again. Nothing was saved.</source>
         <translation>CHR 領域をカートリッジより大きく読みました: その %1 KB は %2 KB (CRC 0x%3) の繰り返しです。CHR %2K を選んでもう一度ダンプしてください。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask ROM), no cartridge is in the slot, or its flash takes commands only at $5555 and $2AAA (SST39SF parts), which this board&apos;s mapper script does not send. Nothing was erased.</source>
+        <translation>%1 のチップがフラッシュチップとして応答しません: このカートリッジは書き換えできない (マスク ROM) か、スロットにカートリッジがないか、フラッシュが $5555 と $2AAA でしかコマンドを受け付けない (SST39SF 系) ため、この基板のマッパースクリプトが送るコマンドが届いていません。何も消去していません。</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,8 @@ bool FamicomThread::flash_chips_fit()
         if (!chip.answered) {
             emit log(
                 tr("The %1 chip does not answer as a flash chip: this cartridge is not rewritable (a mask "
-                   "ROM), or no cartridge is in the slot. Nothing was erased.")
+                   "ROM), no cartridge is in the slot, or its flash takes commands only at $5555 and $2AAA "
+                   "(SST39SF parts), which this board's mapper script does not send. Nothing was erased.")
                     .arg(name));
             return false;
         }

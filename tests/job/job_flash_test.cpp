@@ -309,7 +309,8 @@ TEST_F(JobFixture, ACartridgeThatCannotTakeTheImageIsRefusedBeforeTheErase)
     unrom_256k.prg_size = 0x40000;
     const QString no_flash =
         "The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a "
-        "mask ROM), or no cartridge is in the slot. Nothing was erased.";
+        "mask ROM), no cartridge is in the slot, or its flash takes commands only at $5555 and "
+        "$2AAA (SST39SF parts), which this board's mapper script does not send. Nothing was erased.";
     const struct {
         const char *name;
         std::optional<TestImageLayout> cartridge; ///< none: an empty slot

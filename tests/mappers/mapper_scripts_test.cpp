@@ -198,7 +198,9 @@ TEST_P(MapperScript, RefusesToFlashAMaskRomCartridge)
                                        prg, chr, 0, log));
     EXPECT_TRUE(
         log.contains("The PRG chip does not answer as a flash chip: this cartridge is not rewritable (a "
-                     "mask ROM), or no cartridge is in the slot. Nothing was erased."))
+                     "mask ROM), no cartridge is in the slot, or its flash takes commands only at $5555 "
+                     "and $2AAA (SST39SF parts), which this board's mapper script does not send. Nothing "
+                     "was erased."))
         << log.join('\n').toStdString();
     EXPECT_FALSE(log.contains("Start erase PRG..."));
     EXPECT_EQ(first_difference(image.data() + kInesHeaderSize, reader.cartridge().prg().data().data(),
