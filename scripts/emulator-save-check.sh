@@ -88,7 +88,9 @@ def prg_rom(size, reset_code=b""):
 
 
 def chr_rom(size):
-    return bytes((i * 29 + (i >> 10)) & 0xFF for i in range(size))
+    # No two 8 KiB banks alike, as on a real cartridge: a dump stops when a
+    # bank past the size read repeats the first.
+    return bytes((i * 29 + (i >> 10) + (i >> 18) * 85) & 0xFF for i in range(size))
 
 
 def pattern(size, seed):
