@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, builds, and runs the whole test
 # suite; then builds the Windows command-line client and runs it under Wine,
-# makes and checks the Debian package, runs the suite again under the sanitizers
-# and fuzzes each fuzz target for a bounded time.
+# makes and checks the Debian package, builds the program against Qt 6 and
+# runs the suite there, runs the suite again under the sanitizers and fuzzes
+# each fuzz target for a bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -32,6 +33,15 @@ ctest --output-on-failure -j"$jobs"
 
 echo "== Package"
 "$root/scripts/test-package.sh" "$root/build"
+
+# Without debug information, which the Qt 6 build is not shipped with.
+echo "== Qt 6"
+qt6_start=$SECONDS
+cmake -S "$root" -B "$root/build-qt6" -DKESTRA3_QT_MAJOR=6 -DKESTRA3_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
+cmake --build "$root/build-qt6" -j"$jobs"
+(cd "$root/build-qt6" && ctest --output-on-failure -j"$jobs")
+echo "Qt 6 stage: $((SECONDS - qt6_start)) s"
 
 # The suite again under the sanitizers, then each fuzz target for a bounded time.
 "$root/scripts/test-sanitizers.sh"
