@@ -66,7 +66,9 @@ void attach(QTextStream &stream, std::unique_ptr<QIODevice> &device, DWORD which
         device = std::move(opened);
     }
     stream.setDevice(device.get());
-    stream.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    stream.setCodec("UTF-8"); // Qt 6's streams write UTF-8 already
+#endif
 }
 
 } // namespace
