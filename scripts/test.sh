@@ -20,16 +20,25 @@ cmake --build build -j"$jobs"
 
 # The command-line client for Windows, against a Qt Core built from source
 # each time on a fresh machine, under Wine in an English locale from a folder
-# with a Japanese name (docs/windows.md).
-echo "== Windows: the command-line client under Wine"
+# with a Japanese name (docs/windows.md). It builds while the suite runs,
+# which leaves the cores mostly idle as it waits on the virtual reader.
+echo "== Tests (the Windows client builds meanwhile: build/windows-cli.log)"
 windows_start=$SECONDS
-scripts/build-windows.sh --cli
-KESTRA3_HOST_BUILD=build scripts/test-windows.sh --cli
-echo "Windows stage: $((SECONDS - windows_start)) s"
+setsid scripts/build-windows.sh --cli >"$root/build/windows-cli.log" 2>&1 &
+windows_build=$!
+trap 'kill -- -"$windows_build" 2>/dev/null || true' EXIT
+(cd build && ctest --output-on-failure -j"$jobs")
 
-echo "== Tests"
+echo "== Windows: the command-line client under Wine"
+if ! wait "$windows_build"; then
+    tail -n 60 "$root/build/windows-cli.log"
+    echo "test.sh: the Windows build failed; its whole log is build/windows-cli.log" >&2
+    exit 1
+fi
+trap - EXIT
+KESTRA3_HOST_BUILD=build scripts/test-windows.sh --cli
+echo "Windows stage: $((SECONDS - windows_start)) s, the suite's run included"
 cd build
-ctest --output-on-failure -j"$jobs"
 
 echo "== Package"
 "$root/scripts/test-package.sh" "$root/build"
