@@ -112,7 +112,7 @@ winpath() {
 # (124 for a run that had not ended after two minutes: no job here takes one).
 cli() {
     status=0
-    timeout 120 wine "$unpacked/kestra3-cli.exe" "$@" >"$work/out.log" 2>"$work/err.log" || status=$?
+    timeout --foreground 120 wine "$unpacked/kestra3-cli.exe" "$@" >"$work/out.log" 2>"$work/err.log" || status=$?
     # Wine writes the console's line ends.
     sed -i 's/\r$//' "$work/out.log" "$work/err.log"
 }
@@ -178,7 +178,7 @@ fi
 # And to a console: script(1) gives Wine a terminal, which Wine makes the
 # program's console, and Wine shows what the program wrote there in the
 # terminal's UTF-8.
-script -q -e -c "timeout 120 wine '$unpacked/kestra3-cli.exe' titles Mario" /dev/null </dev/null >"$work/console.log" 2>&1 || true
+script -q -e -c "timeout --foreground 120 wine '$unpacked/kestra3-cli.exe' titles Mario" /dev/null </dev/null >"$work/console.log" 2>&1 || true
 if grep -q "マリオブラザーズ" "$work/console.log"; then
     pass "titles shows Japanese titles on the console"
 else
