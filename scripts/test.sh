@@ -21,10 +21,11 @@ cmake --build build -j"$jobs"
 # The command-line client for Windows, against a Qt Core built from source
 # each time on a fresh machine, under Wine in an English locale from a folder
 # with a Japanese name (docs/windows.md). It builds while the suite runs,
-# which leaves the cores mostly idle as it waits on the virtual reader.
+# which leaves the cores mostly idle as it waits on the virtual reader; at a
+# lower priority, so that the tests get the cores whenever they want them.
 echo "== Tests (the Windows client builds meanwhile: build/windows-cli.log)"
 windows_start=$SECONDS
-setsid scripts/build-windows.sh --cli >"$root/build/windows-cli.log" 2>&1 &
+setsid nice -n 5 scripts/build-windows.sh --cli >"$root/build/windows-cli.log" 2>&1 &
 windows_build=$!
 trap 'kill -- -"$windows_build" 2>/dev/null || true' EXIT
 (cd build && ctest --output-on-failure -j"$jobs")
