@@ -46,6 +46,16 @@ bool integer_at(HSQUIRRELVM v, SQInteger index, SQInteger *value)
     return sq_gettype(v, index) == OT_INTEGER && SQ_SUCCEEDED(sq_getinteger(v, index, value));
 }
 
+/// The three integer arguments after d: 0, or the error a native returns.
+SQInteger three_integers(HSQUIRRELVM v, SQInteger *first, SQInteger *second, SQInteger *third)
+{
+    if (sq_gettop(v) < 5)
+        return argument_number_error(v);
+    if (!integer_at(v, 3, first) || !integer_at(v, 4, second) || !integer_at(v, 5, third))
+        return argument_type_error(v);
+    return 0;
+}
+
 /// The arguments of a block transfer: d, address, length.
 struct BlockRequest {
     JobRecord *job = nullptr;
@@ -379,13 +389,11 @@ SQInteger native_mirroring_found(HSQUIRRELVM v)
 
 SQInteger native_board_found(HSQUIRRELVM v)
 {
-    if (sq_gettop(v) < 5)
-        return argument_number_error(v);
     SQInteger submapper = 0;
     SQInteger prg_ram = 0;
     SQInteger prg_nvram = 0;
-    if (!integer_at(v, 3, &submapper) || !integer_at(v, 4, &prg_ram) || !integer_at(v, 5, &prg_nvram))
-        return argument_type_error(v);
+    if (const SQInteger error = three_integers(v, &submapper, &prg_ram, &prg_nvram))
+        return error;
     // NES 2.0 states RAM sizes up to 64 << 15 bytes.
     const auto ram_size = [](SQInteger bytes) { return bytes >= -1 && bytes <= (64 << 15); };
     if (submapper < -1 || submapper > 15 || !ram_size(prg_ram) || !ram_size(prg_nvram))
@@ -400,13 +408,11 @@ SQInteger native_board_found(HSQUIRRELVM v)
 
 SQInteger native_flash_id_found(HSQUIRRELVM v)
 {
-    if (sq_gettop(v) < 5)
-        return argument_number_error(v);
     SQInteger area = 0;
     SQInteger manufacturer = 0;
     SQInteger device = 0;
-    if (!integer_at(v, 3, &area) || !integer_at(v, 4, &manufacturer) || !integer_at(v, 5, &device))
-        return argument_type_error(v);
+    if (const SQInteger error = three_integers(v, &area, &manufacturer, &device))
+        return error;
     const bool silent = manufacturer == -1 && device == -1;
     const bool codes = manufacturer >= 0 && manufacturer <= 0xFF && device >= 0 && device <= 0xFF;
     if ((area != 0 && area != 1) || (!silent && !codes))
@@ -425,13 +431,11 @@ SQInteger native_flash_id_found(HSQUIRRELVM v)
 
 SQInteger native_bank_is_new(HSQUIRRELVM v)
 {
-    if (sq_gettop(v) < 5)
-        return argument_number_error(v);
     SQInteger area = 0;
     SQInteger address = 0;
     SQInteger length = 0;
-    if (!integer_at(v, 3, &area) || !integer_at(v, 4, &address) || !integer_at(v, 5, &length))
-        return argument_type_error(v);
+    if (const SQInteger error = three_integers(v, &area, &address, &length))
+        return error;
     if (area != 0 && area != 1)
         return sq_throwerror(v, _SC("bank_is_new: area 0 (PRG) or 1 (CHR)"));
     JobRecord *job = script_job_handle(v);
